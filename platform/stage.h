@@ -1,0 +1,32 @@
+// The root of the display tree and the screen it is shown on.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display_list.h"
+#include "platform/node.h"
+#include "platform/viewport.h"
+
+namespace zel {
+
+class Stage {
+public:
+    Viewport viewport;
+
+    Group& root() { return *root_; }
+
+    /// Cheap enough for every frame; compare two with damage() to know whether to paint.
+    DisplayList displayList() const;
+
+    /// The nodes at `point` that take touches, front to back; a group comes after its children.
+    std::vector<std::shared_ptr<Node>> touchTargets(Point point) const;
+
+    /// Whether `node` is still part of the tree.
+    bool holds(const Node& node) const;
+
+private:
+    std::shared_ptr<Group> root_ = std::make_shared<Group>();
+};
+
+}  // namespace zel
