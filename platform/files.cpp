@@ -53,6 +53,8 @@ std::optional<std::string> Files::read(const Path& file) const {
 }
 
 bool Files::write(const Path& file, std::string_view content, Sync sync) const {
+    if (file.empty()) return false;
+
     // A name of its own for each write, as two downloads of one page may end together.
     std::string scratch = (file.parent_path() / ".scratch-XXXXXX").string();
     const int descriptor = ::mkostemp(scratch.data(), O_CLOEXEC);

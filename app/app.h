@@ -1,0 +1,21 @@
+// The whole app on a platform. It shows nothing until the host reports the start event.
+#pragma once
+
+#include "library/library.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace zel {
+
+class App {
+public:
+    App(Platform& platform, Settings settings);
+    ~App();
+
+    Shell shell;
+
+private:
+    Library library_{shell};
+};
+
+}  // namespace zel
