@@ -59,6 +59,13 @@ void Node::onRelease(Scope& scope, std::function<void()> action) {
     });
 }
 
+void Node::onLift(Scope& scope, std::function<void()> action) {
+    onTouch(scope, [action = std::move(action)](const Touch& event) {
+        if (event.lifted()) action();
+        return true;
+    });
+}
+
 bool Node::touch(const Touch& event) {
     const TouchListener listener = listening_.pending() ? listener_ : nullptr;  // it may replace itself
     return (listener && listener(event)) || blocksTouches_;

@@ -73,6 +73,8 @@ public:
     void onTouch(Scope& scope, TouchListener listener);
     /// A listener that keeps every event and acts when a touch ends on the node.
     void onRelease(Scope& scope, std::function<void()> action);
+    /// The same, but it also acts when the touch is canceled.
+    void onLift(Scope& scope, std::function<void()> action);
     /// Keeps every touch from what lies behind.
     void blockTouches() { blocksTouches_ = true; }
 

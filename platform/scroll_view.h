@@ -32,6 +32,9 @@ public:
     void setScrollHeight(double height);
     void onScroll(Scope& scope, std::function<void(const ScrollEvent&)> listener);
 
+    /// A finger is on it, and any other is ignored.
+    bool held() const { return drag_.has_value(); }
+
     /// Moves the content by `distance` at once, within its limits.
     void wheel(double distance);
 
