@@ -238,7 +238,7 @@ void paintMountains(Easel& easel) {
                    downwards(level - 80, level + 130, {{0, colour}, {1, kMist}}));
         ++depth;
     }
-    easel.birds({easel.between(150, 850), 600}, 0x1f2a2e);
+    easel.birds({easel.between(150, 850), 625}, 0x1f2a2e);
     paintFerry(easel, {easel.between(300, 700), 1145});
 }
 

@@ -12,7 +12,7 @@ class Server {
 public:
     /// Listens by the time it returns, or throws. Port 0 is any free one. The service must outlive the server.
     explicit Server(LendingService& service, int port = 0);
-    /// Waits only for the answers that are being written.
+    /// Waits for the answers under way, and up to a second for a client that has connected but not yet asked.
     ~Server();
 
     /// Such as "http://127.0.0.1:8650".
