@@ -1,0 +1,94 @@
+// The image loader: sizes at once, pixels from worker threads, what is on screen first.
+//
+// Full resolution is too large to keep for every page, so a picture mostly lives as an area-filtered copy of just
+// its size on the screen. A page that is decoded ahead gets the size of the pages before it. Nothing starts before
+// the event loop runs again, so dropping pictures and loading them again in one call costs nothing.
+#pragma once
+
+#include <QThreadPool>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "platform/qt/picture.h"
+#include "platform/qt/pixel_store.h"
+
+namespace zel::qt {
+
+/// A picture on the screen.
+struct Showing {
+    std::shared_ptr<const Picture> picture;
+    QSize size;           ///< in device pixels
+    bool upright = true;  ///< neither in perspective nor mirrored
+};
+
+class QtPictures : public Pictures {
+public:
+    /// Files under `artworkFolder` are the app's own: small ones are decoded on the spot, and none shows as paper.
+    explicit QtPictures(std::filesystem::path artworkFolder = {});
+    ~QtPictures() override;
+
+    std::shared_ptr<const Picture> load(const std::filesystem::path& file, Decode decode) override;
+
+    /// Says what is on a screen of `screen` pixels from now on.
+    void show(const std::vector<Showing>& scene, QSize screen);
+    /// Called when a picture has got better pixels, so that it is painted again.
+    std::function<void(const Picture&)> onPixels;
+
+    /// Blocks until all that was asked for is decoded, sharp and delivered.
+    void waitUntilDecoded();
+
+    /// How often each file was decoded, from the first call on.
+    const std::map<std::filesystem::path, int>& decodeCounts();
+    qsizetype bytesHeld() const { return store_.bytes(); }
+
+private:
+    struct Want {
+        std::shared_ptr<QtPicture> picture;
+        QSize size;
+        friend bool operator==(const Want&, const Want&) = default;
+    };
+    struct Pixels {
+        QImage source;
+        QImage fitted;
+        bool decoded = false;
+    };
+
+    static Pixels render(const QtPicture& picture, QImage source, QSize size);
+
+    std::shared_ptr<QtPicture> find(const std::filesystem::path& file);
+    QSize restingSize(const QtPicture& picture, QSize shown) const;
+    QSize likelySize(const QtPicture& picture) const;
+    void notePageSize(const Want& want);
+    void sharpen();
+    std::optional<Want> nextJob();
+    void startJobs();
+    void keep(const std::shared_ptr<QtPicture>& picture, const Pixels& pixels);
+    void finishJob(const std::shared_ptr<QtPicture>& picture, const Pixels& pixels);
+
+    std::filesystem::path artworkFolder_;
+    std::unordered_map<std::string, std::weak_ptr<QtPicture>> known_;
+    std::size_t pruneKnownAt_ = 0;
+    PixelStore store_;
+    std::optional<std::map<std::filesystem::path, int>> decodeCounts_;
+
+    QSize screen_{720, 960};
+    std::uint64_t scene_ = 1;
+    std::vector<Want> shown_;
+    std::vector<Want> urgent_;   ///< shown blank or far too coarse
+    std::vector<Want> unsharp_;  ///< shown from a copy of another size, which will do while that size is changing
+    bool atRest_ = false;
+    std::deque<std::weak_ptr<QtPicture>> ahead_;
+    QSize pagePixels_;  ///< of the page that last rested on the screen,
+    QSize pageSize_;    ///< and its size there
+
+    int running_ = 0;
+    QTimer restTimer_;
+    QTimer startTimer_;
+    QObject inbox_;
+    QThreadPool workers_;
+};
+
+}  // namespace zel::qt
