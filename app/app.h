@@ -3,6 +3,7 @@
 
 #include "library/library.h"
 #include "platform/platform.h"
+#include "reader/book_reader.h"
 #include "shell/shell.h"
 
 namespace zel {
@@ -16,6 +17,7 @@ public:
 
 private:
     Library library_{shell};
+    reader::BookReader reader_{shell, library_.lending()};
 };
 
 }  // namespace zel

@@ -95,6 +95,7 @@ void PageRow::load() {
         const auto beside = pagination().beside(view(), side);
         return beside ? build(*beside) : nullptr;
     };
+    blanks_.clear();
     // In the order they are needed, and all before the old pages go, so that the loader still has their pixels.
     auto shown = build(view());
     auto next = neighbour(TurnDir::Forward);
@@ -117,6 +118,7 @@ std::shared_ptr<Node> PageRow::buildPage(int n) {
         page = pageGroup_->add<Image>(std::move(picture));
     } else {
         page = pageGroup_->add<Box>(placeholderSize());
+        blanks_.insert(n);
     }
     page->name = name;
     return page;

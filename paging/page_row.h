@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "paging/pager_client.h"
 #include "paging/spread.h"
@@ -28,6 +29,9 @@ public:
     const Spread& shown() const { return *shown_; }
     /// Nothing at that end of the book.
     Spread* beside(TurnDir side) { return (side == TurnDir::Forward ? next_ : previous_).get(); }
+
+    /// Whether page `n` is laid out as a white sheet.
+    bool standsInFor(int n) const { return blanks_.contains(n); }
 
     /// The layout that the zoom, the patron's effect and the position call for.
     void layOut();
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<Spread> previous_;
     std::unique_ptr<Spread> shown_;
     std::unique_ptr<Spread> next_;
+    std::set<int> blanks_;
 };
 
 }  // namespace zel::paging

@@ -30,6 +30,11 @@ void Pager::rearrangPageFn() {
     layOutIfAtRest();
 }
 
+void Pager::pageStored(int n) {
+    // A neighbour is not worth the zoomed view's place on its page, which a layout loses.
+    if (row_.standsInFor(n) && (!reading_.scalef || view().holds(n))) pendingLayout_.start();
+}
+
 void Pager::layOutIfAtRest() {
     if (turn_.inHand() || pan_.moving() || zoom_.animating() || gestures_.holdsZoomedView()) return;
     pendingLayout_.stop();

@@ -30,6 +30,9 @@ public:
     /// Lays the view out again, as a page has come or the effect has changed. It waits until the pages are at rest.
     void rearrangPageFn();
 
+    /// Page `n` was stored in the background. If a white sheet stands in for it, it takes that one's place.
+    void pageStored(int n);
+
     /// Turns to page `n`, held within the book. The reading position moves at once; any other motion gives way.
     void jumpchapter(int n);
 

@@ -4,9 +4,18 @@ namespace zel {
 namespace {
 
 constexpr double kDimmerAlpha = 0.7;
-constexpr double kButtonOffset = 140;  // of each button's centre from the screen's
+constexpr double kButtonOffset = 140;     // of each button's centre from the screen's
+constexpr double kGreyQuestionRise = 50;  // above the centre, with the buttons as far below it
 
 }  // namespace
+
+Question greyQuestion(const Viewport& screen, std::string text, Choice left, Choice right) {
+    ButtonStyle style = dialogButtonStyle;
+    style.normal = {.fill = Color::grey(0.65), .stroke = Color::grey(0.55), .label = kWhite};
+    return {.text = std::move(text),
+            .center = {screen.halfW, screen.halfH - kGreyQuestionRise},
+            .choices = {std::move(left), std::move(right), screen.halfH + kGreyQuestionRise, style}};
+}
 
 std::shared_ptr<Box> addDimmer(Group& group, const Viewport& screen) {
     return group.add<Box>(screen.screen(), Color::grey(0, kDimmerAlpha));

@@ -19,12 +19,6 @@ inline constexpr ButtonStyle dialogButtonStyle{
     .pressed = {.fill = Color::grey(0.65, 0.4), .stroke = Color::grey(0.35), .label = kWhite},
 };
 
-inline constexpr ButtonStyle kGreyButtonStyle = [] {
-    ButtonStyle style = dialogButtonStyle;
-    style.normal = {.fill = Color::grey(0.65), .stroke = Color::grey(0.55), .label = kWhite};
-    return style;
-}();
-
 struct Choice {
     std::string label;
     std::string name;
@@ -51,6 +45,9 @@ struct Question {
 constexpr double lowButtonsY(const Viewport& screen) {
     return 2 * screen.halfH - dialogButtonStyle.size.height;
 }
+
+/// A short question in the middle of the screen, with grey buttons close below it.
+Question greyQuestion(const Viewport& screen, std::string text, Choice left, Choice right);
 
 /// Darkens the whole screen. It lets touches through unless it is told to block them.
 std::shared_ptr<Box> addDimmer(Group& group, const Viewport& screen);

@@ -18,13 +18,10 @@ void ExitDialog::showExitDialog() {
         close();
     };
     addDimmer(*exitDialogGroup_, screen);
-    addQuestion(*exitDialogGroup_, platform_, scope_,
-                {.text = "Would you like to close the App ?",
-                 .center = {screen.halfW, screen.halfH - 50},
-                 .choices = {.left = {"Yes", "Btn_Exit", [this] { platform_.device.exit(); }},
-                             .right = {"No", "Btn_LogoutCancel", stay},
-                             .y = screen.halfH + 50,
-                             .style = kGreyButtonStyle}});
+    addQuestion(
+        *exitDialogGroup_, platform_, scope_,
+        greyQuestion(screen, "Would you like to close the App ?",
+                     {"Yes", "Btn_Exit", [this] { platform_.device.exit(); }}, {"No", "Btn_LogoutCancel", stay}));
     exitDialogGroup_->toFront();
 }
 

@@ -1,0 +1,40 @@
+#include "reader/bookmarks.h"
+
+namespace zel::reader {
+
+Bookmarks::Bookmarks(const BookProfile& profile, std::string bookcode, paging::OptionBars& bars,
+                     const paging::Pager& pager)
+    : profile_(profile),
+      bookcode_(std::move(bookcode)),
+      pager_(pager),
+      bookmarkIcon_(bars.addFromRight({"image/i_bookmark01.png", "image/i_bookmark03.png"})) {
+    const std::vector<int> pages = profile.readbookmark(bookcode_);
+    bookmarkList_.insert(pages.begin(), pages.end());
+    refreshIcon();
+}
+
+void Bookmarks::toggleBookmarkFn() {
+    const int page = pager_.view().first;
+    if (!bookmarkList_.insert(page).second) bookmarkList_.erase(page);
+    save(page);
+}
+
+void Bookmarks::remove(int page) {
+    bookmarkList_.erase(page);
+    save(page);
+}
+
+void Bookmarks::save(int page) {
+    std::string text;
+    for (const int marked : bookmarkList_) text += "," + std::to_string(marked);
+    profile_.updatebookmark(bookcode_, text);
+    refreshIcon();
+    changed.send(page);
+}
+
+void Bookmarks::refreshIcon() {
+    const paging::View view = pager_.view();
+    bookmarkIcon_->stopAtFrame(bookmarkList_.contains(view.first) || bookmarkList_.contains(view.last) ? 2 : 1);
+}
+
+}  // namespace zel::reader

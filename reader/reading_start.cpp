@@ -1,0 +1,46 @@
+#include "reader/reading_start.h"
+
+namespace zel::reader {
+
+ReadingStart::ReadingStart(Shell& shell, Opening& opening, paging::Pager& pager, PageLoader& loader,
+                           DownloadIndicator& indicator, Questions& questions)
+    : device_(shell.platform.device),
+      download_(shell.store.download),
+      network_(shell.store.network),
+      opening_(opening),
+      pager_(pager),
+      loader_(loader),
+      indicator_(indicator),
+      questions_(questions) {}
+
+void ReadingStart::startLoadFn() {
+    if (!download_.checkOver) indicator_.showPercent();
+    if (!network_.gNetworkStatus) return;
+    if (download_.checkOver) return offerLastPage();
+    if (download_.gFirstEnterBook || network_.gWifi) return downProcess(&PageLoader::loadMissingInView);
+
+    questions_.continueLoadConfirm(
+        download_.gNowPrecent, [this] { downProcess(&PageLoader::reloadInView); }, [this] { offerLastPage(); });
+}
+
+void ReadingStart::downProcess(void (PageLoader::*loadInView)()) {
+    if (!download_.checkOver) indicator_.show();  // it may have ended while the question stood
+    opening_.startDownload();
+    if (std::exchange(reloadf_, false)) (loader_.*loadInView)();
+    questions_.close();
+    offerLastPage();
+}
+
+void ReadingStart::offerLastPage() {
+    if (download_.gLastPage <= 1 || std::exchange(download_.gEnterBookf, true)) return;
+    questions_.jumpLastPageConfirm([this] { pager_.jumpchapter(download_.gLastPage); });
+}
+
+void ReadingStart::reload() {
+    reloadf_ = network_.gNetworkStatus;
+    if (!network_.gNetworkStatus) return networkErrorAlert(device_);
+    if (indicator_.spinning()) return;
+    download_.gNowPrecent < 100 ? startLoadFn() : loader_.reloadInView();
+}
+
+}  // namespace zel::reader
