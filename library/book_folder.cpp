@@ -1,5 +1,7 @@
 #include "library/book_folder.h"
 
+#include <algorithm>
+
 #include "shell/text.h"
 
 namespace zel {
@@ -21,6 +23,12 @@ const char* fileName(BookFolder::Counter counter) {
 
 Path within(const Path& folder, const std::string& name) {
     return folder.empty() ? Path() : folder / name;
+}
+
+bool isFolderOrLink(const Path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    return is_directory(status) || is_symlink(status);
 }
 
 }  // namespace
@@ -53,6 +61,17 @@ std::optional<int> BookFolder::read(Counter counter) const {
 
 void BookFolder::write(Counter counter, int value) const {
     files_.write(file(fileName(counter)), std::to_string(value));
+}
+
+void BookFolder::writeIfMissing(Counter counter, int value) const {
+    if (!has(counter)) write(counter, value);
+}
+
+void BookFolder::markUnfetched(int n) const {
+    for (const char* prefix : {"", "thumb"}) {
+        const Path marker = file(prefix + std::to_string(n) + ".txt");
+        if (!files_.exists(marker)) files_.write(marker, "0");
+    }
 }
 
 std::string BookFolder::readDownloadCode(const std::string& fallback) const {
@@ -89,10 +108,14 @@ void BookFolder::writeFamily(Family family) const {
     files_.write(file(kFamilyFile), family == Family::Licence ? "0" : "1");
 }
 
-void BookFolder::remove() const {
-    if (bookFolder_.empty()) return;
-    files_.remove(bookFolder_);
-    files_.remove(thumbFolder_);
+void BookFolder::remove(const std::vector<std::string>& otherBooks) const {
+    for (const Path& folder : {bookFolder_, thumbFolder_}) {
+        const auto usesFolder = [&](const std::string& bookcode) {
+            const BookFolder other(files_, folder.parent_path(), bookcode);
+            return other.bookFolder_ == folder || other.thumbFolder_ == folder;
+        };
+        if (isFolderOrLink(folder) && std::ranges::none_of(otherBooks, usesFolder)) files_.remove(folder);
+    }
 }
 
 }  // namespace zel

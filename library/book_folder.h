@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "shell/store.h"
@@ -40,6 +41,9 @@ public:
     /// Nothing if the file is missing or holds no whole number.
     std::optional<int> read(Counter counter) const;
     void write(Counter counter, int value) const;
+    void writeIfMissing(Counter counter, int value) const;
+    /// Leaves a marker file for page n and one for its thumbnail. Nothing reads them.
+    void markUnfetched(int n) const;
 
     /// The access code that the book was borrowed with, or `fallback`.
     std::string readDownloadCode(const std::string& fallback) const;
@@ -52,8 +56,9 @@ public:
     std::optional<Family> readFamily() const;
     void writeFamily(Family family) const;
 
-    /// Removes both folders with all in them.
-    void remove() const;
+    /// Removes both folders with all in them, and follows no link. A book code is the server's word, so it may name
+    /// a file of the app or a folder that one of `otherBooks` uses too; those stay.
+    void remove(const std::vector<std::string>& otherBooks = {}) const;
 
 private:
     Path file(const std::string& name) const;
