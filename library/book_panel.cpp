@@ -13,6 +13,8 @@ constexpr double kTextSize = 40;
 constexpr double kTallestTitle = 345;
 constexpr double kTallestAuthor = 100;
 constexpr double kTallestPublisher = 144;
+constexpr double kTallestYear = 100;
+constexpr double kBlankLineFoot = 0.2;  // the share of a line that can be cut off unnoticed
 constexpr double kParagraphGap = 50;
 constexpr double kYearGap = 40;
 constexpr double kButtonClearance = 20;
@@ -82,7 +84,7 @@ void BookPanel::addParticulars(const ShelfBook& book, double lowestY) {
     double y = addParagraph(column, book.summary.title, kTitleSize, 0, kTallestTitle);
     y = addParagraph(column, book.summary.author, kTextSize, y + kParagraphGap, kTallestAuthor);
     y = addParagraph(column, book.summary.publisher, kTextSize, y + kParagraphGap, kTallestPublisher);
-    y = addParagraph(column, yearAndPages(book), kTextSize, y + kYearGap, kTallestAuthor);
+    y = addParagraph(column, yearAndPages(book), kTextSize, y + kYearGap, kTallestYear);
 
     // When every paragraph is long, the column would run into the buttons.
     column.setScale(std::min(1.0, (lowestY - column.y) / y));
@@ -102,7 +104,9 @@ double BookPanel::addParagraph(Group& column, const std::string& text, double si
     if (whole->height() <= tallest) return top + whole->height();
 
     whole->remove();
-    style.height = tallest;
+    // Between two lines, so that no halves of letters run into the dots.
+    const double lineHeight = platform_.fonts.layout("M", style)->size().height;
+    style.height = std::min(tallest, std::floor(tallest / lineHeight + kBlankLineFoot) * lineHeight);
     addLine(column, text, style, top);
     addLine(column, "...", {.size = kTextSize, .bold = true}, top + tallest)->anchorY = 0.5;
     return top + tallest;

@@ -16,6 +16,7 @@ constexpr double kLabelY = kLineY + 100;
 constexpr Size kIconSize{100, 100};  // until the first field gives its height
 constexpr double kButtonGap = 10;    // between the field and the confirm button
 constexpr double kRowGap = 60;
+constexpr double kLowestIconY = 340;  // keeps the QR-code button on a landscape screen
 
 /// What depends on the screen-size class.
 struct Metrics {
@@ -112,8 +113,7 @@ void CheckoutOverlay::addField(Size size, double y) {
     gNoBtn_->resize(square);
 
     orLabel_->y = y + size.height + kRowGap;
-    const double lowestIconY = std::min(kPortraitContent.width, kPortraitContent.height) / 2 - qrcodeIcon_->height();
-    qrcodeIcon_->y = std::min(orLabel_->y + qrcodeIcon_->height() + kRowGap, lowestIconY);
+    qrcodeIcon_->y = std::min(orLabel_->y + qrcodeIcon_->height() + kRowGap, kLowestIconY);
 }
 
 void CheckoutOverlay::show() {
