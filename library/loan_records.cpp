@@ -1,6 +1,7 @@
 #include "library/loan_records.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -98,8 +99,9 @@ void ShelfRecords::expireByClock() {
 }
 
 void ShelfRecords::arrangeBooks() {
-    const auto ended = std::ranges::stable_partition(booksProfile_, std::not_fn(&ShelfBook::ended));
-    if (!ended.empty()) writeBackProfile(Order::EndedLast);
+    const auto firstEnded =
+        std::stable_partition(booksProfile_.begin(), booksProfile_.end(), std::not_fn(&ShelfBook::ended));
+    if (firstEnded != booksProfile_.end()) writeBackProfile(Order::EndedLast);
 }
 
 void ShelfRecords::writeBackProfile(Order order) const {
@@ -113,7 +115,8 @@ void ShelfRecords::writeBackProfile(Order order) const {
         if (record.is_object() && std::ranges::any_of(booksProfile_, endsIt)) record["expired"] = "true";
     }
     if (order == Order::EndedLast) {
-        std::ranges::stable_partition(loans, [](const Json& record) { return !shelfBook(record).ended(); });
+        std::stable_partition(loans.begin(), loans.end(),
+                              [](const Json& record) { return !shelfBook(record).ended(); });
     }
     if (!shell_.gProfile.writeBooksJSON(*profile)) shell_.platform.log("writeRecord file error");
 }
