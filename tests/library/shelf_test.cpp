@@ -99,15 +99,23 @@ TEST_F(Shelf, ACheckEndsWhenTheShelfIsLeft) {
     shelve(1);
     shelve(2);
     service.endLoan(codeOf(1));
-    lend(3);
     delayRequests("/verify/", 2s);
     launch();
-    enter(codeOf(3));
-    ASSERT_TRUE(reachesReader());
+    platform().scenes.go(kReaderScene);  // behind which the shelf lives on
     advance(5s);
-    EXPECT_EQ(network.requestsWith("/verify/").size(), 1);
+    EXPECT_THAT(calls(), ElementsAre("verify"));
+    EXPECT_THAT(loans(), ElementsAre("B1", "B2"));
+}
+
+TEST_F(Shelf, ACheckDoesNotChangeTheFamilyOfACheckout) {
+    for (int n = 1; n <= 5; ++n) shelve(n);
+    lend(6);
+    delayRequests("verify", 600ms);
+    launch();
+    enter(codeOf(6));
+    ASSERT_TRUE(reachesReader());
+    EXPECT_THAT(calls(), Contains("RegisterDevice"));
     EXPECT_EQ(store().loan.gNewOld, Family::Licence);
-    EXPECT_THAT(loans(), ElementsAre("B1", "B2", "B3"));
 }
 
 TEST_F(Shelf, DragsTurnItsPagesAndOpenNoPanel) {
