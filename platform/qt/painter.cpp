@@ -152,11 +152,12 @@ void requestPixels(const DisplayList& list, const Projection& projection, QtPict
     std::vector<Showing> scene;
     for (const Shape& shape : list) {
         if (const auto* look = std::get_if<ImageLook>(&shape.look)) {
-            scene.push_back({look->picture, shownSize(shape, projection), shape.quad.isRect()});
+            auto picture = std::static_pointer_cast<QtPicture>(std::const_pointer_cast<Picture>(look->picture));
+            scene.push_back({std::move(picture), shownSize(shape, projection), shape.quad.isRect()});
         }
     }
     std::ranges::reverse(scene);  // what is in front matters most
-    pictures.show(scene, projection.screen().size());
+    pictures.show(std::move(scene), projection.screen().size());
 }
 
 int paint(QPainter& painter, const DisplayList& list, const Projection& projection, const QRect& area) {

@@ -8,11 +8,12 @@
 namespace zel::qt {
 namespace {
 
-constexpr int kWorkers = 2;                         // a spread at once; each holds a whole page while it works
-constexpr std::chrono::milliseconds kRestTime{90};  // that a size must last to be worth a copy
-constexpr qint64 kSmallArtwork = 256 * 1024;        // pixels that decode in about a millisecond
-constexpr qint64 kLargestCopy = 2;                  // screens; beyond that a picture is painted from its source
-constexpr double kCoarse = 1.2;                     // times that a copy may be enlarged before it looks blurred
+constexpr int kWorkers = 2;                          // a spread at once; each holds a whole page while it works
+constexpr std::chrono::milliseconds kRestTime{90};   // that a size must last to be worth a copy
+constexpr std::chrono::milliseconds kNextFrame{20};  // by when we know which of the pages just loaded are shown
+constexpr qint64 kSmallArtwork = 256 * 1024;         // pixels that decode in about a millisecond
+constexpr qint64 kLargestCopy = 2;                   // screens; beyond that a picture is painted from its source
+constexpr double kCoarse = 1.2;                      // times that a copy may be enlarged before it looks blurred
 
 qint64 area(QSize size) {
     return qint64{size.width()} * size.height();
@@ -39,7 +40,7 @@ std::shared_ptr<const Picture> QtPictures::load(const std::filesystem::path& fil
         picture->wantedAhead = true;
         std::erase_if(ahead_, [&](const auto& waiting) { return waiting.expired() || waiting.lock() == picture; });
         ahead_.push_back(picture);
-        startTimer_.start();
+        if (!startTimer_.isActive()) startTimer_.start(kNextFrame);
     }
     return picture;
 }
@@ -64,47 +65,56 @@ std::shared_ptr<QtPicture> QtPictures::find(const std::filesystem::path& file) {
     return picture;
 }
 
-void QtPictures::show(const std::vector<Showing>& scene, QSize screen) {
+void QtPictures::show(std::vector<Showing> scene, QSize screen) {
     if (std::exchange(screen_, screen) != screen) pagePixels_ = {};
+    shown_ = std::move(scene);
+    const bool grown = decodeSmallArtwork();
+    plan();
+    if (grown) store_.trim(scene_);
+    startJobs();
+}
+
+/// Answers whether there was any.
+bool QtPictures::decodeSmallArtwork() {
+    bool any = false;
+    for (const Showing& showing : shown_) {
+        const auto& picture = showing.picture;
+        if (!picture->artwork || area(picture->pixels) > kSmallArtwork) continue;
+        if (!picture->copies.empty() || picture->damaged) continue;
+        keep(picture, render(*picture, {}, showing.upright ? restingSize(*picture, showing.size) : picture->pixels));
+        any = true;
+    }
+    return any;
+}
+
+/// Finds what the pictures on screen still lack.
+void QtPictures::plan() {
     ++scene_;
-    shown_.clear();
     urgent_.clear();
     std::vector<Want> unsharp;
-    bool grown = false;
-
-    for (const Showing& showing : scene) {
-        const auto picture =
-            std::const_pointer_cast<QtPicture>(std::static_pointer_cast<const QtPicture>(showing.picture));
-        const Want want{picture, showing.upright ? restingSize(*picture, showing.size) : likelySize(*picture)};
+    for (const auto& [picture, size, upright] : shown_) {
+        picture->markUsed(size, scene_);
         const bool blank = picture->copies.empty();
-        shown_.push_back({picture, showing.size});
+        if (picture->damaged || (!blank && !upright)) continue;
 
-        if (picture->damaged || (!blank && !showing.upright)) {
-            // It is as good as it gets.
-        } else if (!picture->copyOf(want.size).isNull()) {
-            notePageSize(want);
-        } else if (blank && picture->artwork && area(picture->pixels) <= kSmallArtwork) {
-            keep(picture, render(*picture, {}, want.size));
-            grown = true;
-        } else if (blank) {
-            notePageSize(want);
-            urgent_.push_back(want);
-        } else {
-            const double usable = picture->imageFor(want.size).width() * kCoarse;
-            if (usable < std::min(want.size.width(), picture->pixels.width()))
-                urgent_.push_back({picture, picture->pixels});
-            unsharp.push_back(want);
+        const Want want{picture, upright ? restingSize(*picture, size) : likelySize(*picture)};
+        if (blank || !picture->copyOf(want.size).isNull()) {
+            if (upright) notePageSize(want);
+            if (blank) urgent_.push_back(want);
+            continue;
         }
-        picture->markUsed(showing.size, scene_);
+        unsharp.push_back(want);
+        if (picture->imageFor(size).width() * kCoarse < std::min(size.width(), picture->pixels.width())) {
+            urgent_.push_back({picture, picture->pixels});
+        }
     }
-
-    if (unsharp != unsharp_) {
-        unsharp_ = std::move(unsharp);
+    if (unsharp == unsharp_) return;
+    const auto wasUnsharp = [this](const Want& want) { return std::ranges::count(unsharp_, want) > 0; };
+    if (!std::ranges::all_of(unsharp, wasUnsharp)) {
         atRest_ = false;
         restTimer_.start();
     }
-    if (grown) store_.trim(scene_);
-    startJobs();
+    unsharp_ = std::move(unsharp);
 }
 
 /// The copy that a picture at rest is painted from.
@@ -153,7 +163,6 @@ void QtPictures::startJobs() {
     while (running_ < kWorkers) {
         const auto job = nextJob();
         if (!job) return;
-        std::erase(urgent_, *job);
         ++running_;
         job->picture->busy = true;
         store_.add(job->picture);  // which keeps it alive while it is busy
@@ -179,8 +188,8 @@ void QtPictures::keep(const std::shared_ptr<QtPicture>& picture, const Pixels& p
     picture->standIn = {};
     picture->damaged = pixels.fitted.isNull();
     if (picture->damaged) return;
-    picture->keep(pixels.fitted, scene_ - 1);
-    picture->keep(pixels.source, scene_ - 1);
+    picture->keep(pixels.fitted, scene_);
+    picture->keep(pixels.source, scene_);
     store_.add(picture);
 }
 
@@ -188,14 +197,14 @@ void QtPictures::finishJob(const std::shared_ptr<QtPicture>& picture, const Pixe
     --running_;
     picture->busy = false;
     keep(picture, pixels);
-    for (const Want& shown : shown_) shown.picture->markUsed(shown.size, scene_);
+    plan();
     store_.trim(scene_);
     if (onPixels) onPixels(*picture);
-    startTimer_.start();  // not at once: the pixels in hand are freed first
+    startTimer_.start(0);  // not at once: the pixels in hand are freed first
 }
 
 void QtPictures::waitUntilDecoded() {
-    for (sharpen(); running_ > 0; startJobs()) {
+    for (sharpen(); running_ > 0; sharpen()) {
         workers_.waitForDone();
         QCoreApplication::sendPostedEvents(&inbox_);
     }

@@ -2,7 +2,7 @@
 //
 // Full resolution is too large to keep for every page, so a picture mostly lives as an area-filtered copy of just
 // its size on the screen. A page that is decoded ahead gets the size of the pages before it. Nothing starts before
-// the event loop runs again, so dropping pictures and loading them again in one call costs nothing.
+// the next frame, so dropping pictures and loading them again in one call costs nothing.
 #pragma once
 
 #include <QThreadPool>
@@ -19,7 +19,7 @@ namespace zel::qt {
 
 /// A picture on the screen.
 struct Showing {
-    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<QtPicture> picture;
     QSize size;           ///< in device pixels
     bool upright = true;  ///< neither in perspective nor mirrored
 };
@@ -33,7 +33,7 @@ public:
     std::shared_ptr<const Picture> load(const std::filesystem::path& file, Decode decode) override;
 
     /// Says what is on a screen of `screen` pixels from now on.
-    void show(const std::vector<Showing>& scene, QSize screen);
+    void show(std::vector<Showing> scene, QSize screen);
     /// Called when a picture has got better pixels, so that it is painted again.
     std::function<void(const Picture&)> onPixels;
 
@@ -59,6 +59,8 @@ private:
     static Pixels render(const QtPicture& picture, QImage source, QSize size);
 
     std::shared_ptr<QtPicture> find(const std::filesystem::path& file);
+    bool decodeSmallArtwork();
+    void plan();
     QSize restingSize(const QtPicture& picture, QSize shown) const;
     QSize likelySize(const QtPicture& picture) const;
     void notePageSize(const Want& want);
@@ -76,7 +78,7 @@ private:
 
     QSize screen_{720, 960};
     std::uint64_t scene_ = 1;
-    std::vector<Want> shown_;
+    std::vector<Showing> shown_;
     std::vector<Want> urgent_;   ///< shown blank or far too coarse
     std::vector<Want> unsharp_;  ///< shown from a copy of another size, which will do while that size is changing
     bool atRest_ = false;

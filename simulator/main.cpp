@@ -1,0 +1,66 @@
+#include <iostream>
+
+#include "app/run.h"
+#include "simulator/device_window.h"
+#include "simulator/options.h"
+#include "simulator/service/samples.h"
+#include "simulator/service/server.h"
+
+namespace zel::sim {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+std::vector<std::string> codesOf(const std::vector<Loan>& loans) {
+    std::vector<std::string> codes;
+    for (const Loan& loan : loans) codes.push_back(loan.code);
+    return codes;
+}
+
+void greet(const std::vector<Loan>& loans) {
+    std::cout << "Access codes (the camera sees them in turn):\n";
+    for (const Loan& loan : loans) {
+        std::cout << "  " << loan.code << "  " << loan.book.title << " (" << loan.book.pages << " pages"
+                  << (loan.pagesConvertedPerSecond > 0 ? ", still converting" : "") << ")\n";
+    }
+    std::cout << '\n' << DeviceWindow::kKeys << std::flush;
+}
+
+int simulate(const Options& options) {
+    const Files files;
+    const Folders folders = qt::standardFolders("zelreader-sim");
+    Settings settings = loadSettings(files, folders.resources / "settings.json");
+    const std::vector<Loan> loans = sampleLoans();
+    PretendedDevice device(options.model.facts, codesOf(loans));
+
+    LendingService service({settings.gKeyList, {settings.gValueList1, settings.gValueList2, settings.gValueList3}},
+                           [&device] { return device.wallClock(); });
+    for (const Loan& loan : loans) service.lend(loan);
+    const Server server(service);
+    settings.licenceServer = settings.portalServer = settings.helpServer = server.root();
+    greet(loans);
+
+    PretendedHttp http(files, device);
+    qt::Host host(device, http, files, folders);
+    DeviceWindow window(host, device);
+    return run(host, window, std::move(settings));
+}
+
+}  // namespace
+}  // namespace zel::sim
+
+int main(int argc, char** argv) {
+    using namespace zel::sim;
+    Options options;
+    try {
+        options = parseOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << "\n\n" << usage();
+        return kUsageStatus;
+    }
+    if (options.help) {
+        std::cout << usage() << '\n' << DeviceWindow::kKeys;
+        return 0;
+    }
+    return zel::withApplication(argv[0], [&] { return simulate(options); });
+}
