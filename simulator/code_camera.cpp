@@ -13,7 +13,6 @@ constexpr int kCardSize = 280;
 constexpr int kQuietModules = 4;
 constexpr double kCardTilt = -6;  // degrees
 constexpr QColor kDesk{92, 74, 58};
-constexpr std::chrono::milliseconds kFrameTime{33};
 constexpr int kFramesToAim = 60;
 
 QImage drawCard(const std::string& code) {
@@ -29,12 +28,12 @@ QImage drawCard(const std::string& code) {
 
 }  // namespace
 
-CodeCamera::CodeCamera(const std::string& code) : card_(drawCard(code)) {
+CodeCamera::CodeCamera(const std::string& code, std::chrono::milliseconds frameTime) : card_(drawCard(code)) {
     shutter_.callOnTimeout([this] {
         frame_ = std::min(frame_ + 1, kFramesToAim);
         onFrame(view());
     });
-    shutter_.start(kFrameTime);
+    shutter_.start(frameTime);
 }
 
 /// The card comes in from below and cannot be read until nearly all of it is in view.

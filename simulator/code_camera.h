@@ -10,7 +10,7 @@ namespace zel::sim {
 
 class CodeCamera : public qt::Camera {
 public:
-    explicit CodeCamera(const std::string& code);
+    explicit CodeCamera(const std::string& code, std::chrono::milliseconds frameTime = std::chrono::milliseconds(33));
 
 private:
     QImage view() const;

@@ -26,8 +26,8 @@ public:
 
 bool isSendable(const QUrl& url) {
     const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !segments.contains(".") &&
-           !segments.contains("..");
+    return url.isValid() && !url.path().startsWith("//") && (url.scheme() == "http" || url.scheme() == "https") &&
+           !segments.contains(".") && !segments.contains("..");
 }
 
 /// Qt counts an error status among its errors too; those are answers to us.

@@ -1,5 +1,6 @@
 // HTTP on Qt's network stack. It keeps no cookies and logs nothing, as addresses hold access codes.
-// An address that Qt would not send as it stands (one with a "." or ".." segment) is a transport error.
+// An address that Qt would not send as it stands (a "." or ".." segment, a path that begins with "//") is a transport
+// error.
 #pragma once
 
 #include <QNetworkAccessManager>

@@ -37,9 +37,11 @@ Window::Window(Platform& platform, QtPictures& pictures) : platform_(platform), 
     setFocusPolicy(Qt::StrongFocus);
 
     field_.hide();
+    field_.installEventFilter(this);
     field_.setInputMethodHints(Qt::ImhDigitsOnly);
     connect(&field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (fieldText_) *fieldText_ = text.toStdString();
+        refresh();  // or clearing the field before the next frame would look like no change
     });
 
     ticker_.setSingleShot(true);
@@ -194,6 +196,12 @@ bool Window::event(QEvent* event) {
     }
     event->accept();
     return true;
+}
+
+/// The field would keep the back key's release to itself.
+bool Window::eventFilter(QObject* /*field*/, QEvent* event) {
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return isKey && key(*static_cast<QKeyEvent*>(event));
 }
 
 void Window::finger(TouchPhase phase, int id, QPointF position) {

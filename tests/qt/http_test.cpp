@@ -70,7 +70,7 @@ protected:
 
 TEST_F(Requests, ThePathGoesOutAsGivenAndNoCookieFollows) {
     raw = reply(200, "ok", "Set-Cookie: a=b; Path=/\r\n");
-    for (const std::string path : {"/a/7//thumbnail.png", "//a/", "/a%2Fb/%20%3F%25/-"}) {
+    for (const std::string path : {"/a/7//thumbnail.png", "/a///", "/a%2Fb/%20%3F%25/-"}) {
         EXPECT_EQ(get(url(path)).response, "ok");
         EXPECT_THAT(received.back(), StartsWith("GET " + path + " HTTP/1.1"));
         EXPECT_THAT(received.back(), Not(HasSubstr("a=b")));
@@ -101,7 +101,7 @@ TEST_F(Requests, WhatCannotBeSentAsGivenIsNotSent) {
     raw = reply(200, "ok");
     ASSERT_TRUE(files.write(folder / "secret", "text"));
     for (const std::string& address :
-         {url("/a/../b"), url("/a/%2E%2E/b"), std::string(), "file://" + (folder / "secret").string()}) {
+         {url("//a"), url("/a/../b"), url("/a/%2E%2E/b"), std::string(), "file://" + (folder / "secret").string()}) {
         EXPECT_TRUE(get(address).isError) << address;
     }
     EXPECT_TRUE(received.empty());

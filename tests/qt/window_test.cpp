@@ -43,7 +43,8 @@ protected:
     TempFolder folder;
     Files files;
     bool hasCamera = true;
-    QtDevice device{systemFacts(), [this] { return hasCamera ? std::make_unique<sim::CodeCamera>("4711") : nullptr; }};
+    QtDevice device{systemFacts(),
+                    [this] { return hasCamera ? std::make_unique<sim::CodeCamera>("4711", 1ms) : nullptr; }};
     QtHttp http{files};
     Host host{device, http, files, {folder / "documents", folder / "resources", folder / "temporary"}};
     Platform& platform = host.platform;
@@ -135,15 +136,15 @@ TEST_F(InAWindow, MinimisingSuspendsAndRestoringResumes) {
 TEST_F(InAWindow, ItPaintsWhenPixelsArriveAndThenRests) {
     files.write(folder / "page", encoded(filled({30, 40}, Qt::red)));
     platform.stage.root().add<Image>(host.pictures.load(folder / "page", Decode::Ahead));
-    frames();
-    const PaintCounts before = window.counts();
-    const bool arrived = host.pictures.bytesHeld() > 0;
-    host.pictures.waitUntilDecoded();
-    frames();
+    window.frame(platform.loop.now());
+    QCoreApplication::sendPostedEvents(&window);  // paints, but takes no delivery of pixels
     const int painted = window.counts().frames;
-    EXPECT_TRUE(arrived || painted > before.frames);
+    EXPECT_EQ(window.counts().blankPictures, 1);
+
+    host.pictures.waitUntilDecoded();
     frames(10);
-    EXPECT_EQ(window.counts().frames, painted);
+    EXPECT_EQ(window.counts().frames, painted + 1);
+    EXPECT_EQ(window.counts().blankPictures, 1);
 }
 
 TEST_F(InAWindow, AnAlertAnswersWithItsButtonsIndex) {
