@@ -5,12 +5,14 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/painter.h"
 #include "platform/qt/pictures.h"
+#include "shell/text.h"
 
 namespace zel::test {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kPinchSteps = 10;
+constexpr double kSliver = 1e-6;  // units of a page that only rounding puts on the screen
 
 bool isCalled(const Shape& shape, const std::string& what) {
     if (const auto* text = std::get_if<TextLook>(&shape.look); text && text->layout->text() == what) return true;
@@ -153,6 +155,20 @@ std::vector<std::string> Host::texts() const {
         if (const auto* text = std::get_if<TextLook>(&shape.look)) texts.push_back(text->layout->text());
     }
     return texts;
+}
+
+std::vector<int> Host::pagesOnScreen() const {
+    std::vector<int> pages;
+    for (const Shape& shape : shapes()) {
+        if (shape.extent().width() < kSliver) continue;
+        for (const std::string_view prefix : {"book", "blank"}) {
+            const std::string& name = shape.node->name;
+            if (!name.starts_with(prefix)) continue;
+            if (const auto n = toWholeNumber(name.substr(prefix.size()))) pages.push_back(*n);
+        }
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
 }
 
 void Host::screenshot(const Path& file) {

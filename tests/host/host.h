@@ -83,6 +83,8 @@ public:
     Rect find(const std::string& what) const;
     /// Back to front.
     std::vector<std::string> texts() const;
+    /// The numbers of a reader's pages that show, ascending; a white sheet counts as the page it stands in for.
+    std::vector<int> pagesOnScreen() const;
     /// Saves the screen at half the device's resolution, or at all of it on a small one.
     void screenshot(const Path& file);
 
