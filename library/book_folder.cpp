@@ -1,6 +1,7 @@
 #include "library/book_folder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/text.h"
 
@@ -32,6 +33,10 @@ bool isFolderOrLink(const Path& path) {
 }
 
 }  // namespace
+
+int percentOf(int page, int pages) {
+    return static_cast<int>(std::min(std::floor(static_cast<double>(page) / pages * 100), 100.0));
+}
 
 BookFolder::BookFolder(const Files& files, const Path& root, const std::string& bookcode) : files_(files) {
     if (!isPlainName(bookcode)) return;

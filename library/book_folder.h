@@ -19,6 +19,9 @@ struct BookIds {
     std::string pubid;
 };
 
+/// The download percentage of a book that has come as far as `page`: rounded down, and at most 100.
+int percentOf(int page, int pages);
+
 class BookFolder {
 public:
     /// The files that hold one whole number.

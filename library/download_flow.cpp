@@ -1,7 +1,5 @@
 #include "library/download_flow.h"
 
-#include <cmath>
-
 #include "shell/scene_names.h"
 
 namespace zel {
@@ -15,10 +13,6 @@ bool isReader(const std::string& scene) {
 }
 
 }  // namespace
-
-int percentOf(int page, int pages) {
-    return static_cast<int>(std::min(std::floor(static_cast<double>(page) / pages * 100), 100.0));
-}
 
 bool DownloadFlow::onShow() const {
     const std::string& current = shell_.platform.scenes.current();

@@ -84,7 +84,4 @@ private:
     Task checkTimer_;
 };
 
-/// Rounded down, and at most 100.
-int percentOf(int page, int pages);
-
 }  // namespace zel

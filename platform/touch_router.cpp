@@ -11,7 +11,8 @@ constexpr double kTremble = 8;  // units that a finger may stray from where it l
 
 void TouchRouter::finger(TouchPhase phase, int id, Point at, Millis time) {
     if (phase == TouchPhase::Began) {
-        finger(TouchPhase::Canceled, id, at, time);  // in case the device lost this finger's last end
+        // The device may have lost this finger's last end.
+        if (fingers_.contains(id)) finger(TouchPhase::Canceled, id, fingers_[id].at, time);
         fingers_[id] = {.start = at, .at = at};
     }
     const auto found = fingers_.find(id);

@@ -1,6 +1,6 @@
 #include "reader/opening.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "shell/dialogs.h"
 #include "shell/scene_names.h"
@@ -12,10 +12,6 @@ using Counter = BookFolder::Counter;
 
 constexpr Millis kPauseAfterPage = 200ms;
 constexpr Millis kPauseAfterThumbnail = 100ms;
-
-int percentAt(int nextPage, int maxPage) {
-    return std::min(100, static_cast<int>(std::floor(static_cast<double>(nextPage) / maxPage * 100)));
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ Opening::Opening(Shell& shell, const Lending& lending, Scope& requests)
 
     download_.checkOver = pages_.recordedComplete();
     download_.checkThumbOver = thumbnails_.recordedComplete();
-    download_.gNowPrecent = percentAt(std::max(folder.read(Counter::NextPage).value_or(0), 0), maxPage_);
+    download_.gNowPrecent = percentOf(std::max(folder.read(Counter::NextPage).value_or(0), 0), maxPage_);
 }
 
 void Opening::close() {
@@ -103,7 +99,7 @@ void Opening::fetch(Fetch how, int n, const Path& file, Http::Downloaded done) {
 }
 
 void Opening::recordPercent(int nextPage) {
-    download_.gNowPrecent = percentAt(nextPage, maxPage_);
+    download_.gNowPrecent = percentOf(nextPage, maxPage_);
     folder.write(Counter::Percent, download_.gNowPrecent);
 }
 
