@@ -20,10 +20,10 @@ int withApplication(char* program, const std::function<int()>& body) {
     }
 }
 
-int run(qt::Host& host, qt::Window& window, Settings settings) {
+int run(qt::Host& host, qt::Window& window, Settings settings, const std::function<void(Shell&)>& start) {
     host.device.setWindow(window);
-    const App app(host.platform, std::move(settings));
-    host.platform.reportSystemEvent({SystemEvent::Type::Start});
+    App app(host.platform, std::move(settings));
+    start ? start(app.shell) : host.platform.reportSystemEvent({SystemEvent::Type::Start});
     window.start();
     window.show();
     window.activateWindow();

@@ -5,7 +5,7 @@
 
 #include "platform/qt/host.h"
 #include "platform/qt/window.h"
-#include "shell/settings.h"
+#include "shell/shell.h"
 
 namespace zel {
 
@@ -13,6 +13,7 @@ namespace zel {
 int withApplication(char* program, const std::function<int()>& body);
 
 /// Starts the app, shows the window and returns the exit status when either is closed.
-int run(qt::Host& host, qt::Window& window, Settings settings);
+/// If there is a `start`, it shows the first screen, in place of the start event.
+int run(qt::Host& host, qt::Window& window, Settings settings, const std::function<void(Shell&)>& start = {});
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 #include "app/run.h"
 #include "simulator/device_window.h"
 #include "simulator/options.h"
+#include "simulator/outside_app.h"
 #include "simulator/service/samples.h"
 #include "simulator/service/server.h"
 
@@ -43,7 +44,14 @@ int simulate(const Options& options) {
     PretendedHttp http(files, device);
     qt::Host host(device, http, files, folders);
     DeviceWindow window(host, device);
-    return run(host, window, std::move(settings));
+    if (!options.online) return run(host, window, std::move(settings));
+
+    std::optional<StandInApp> outside;
+    return run(host, window, std::move(settings), [&](Shell& shell) {
+        outside.emplace(shell, server.root() + LendingService::kContentPath);
+        outside->start();
+        outside->open(loans.front().book);
+    });
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 
         if (name == "--help") {
             options.help = true;
+        } else if (name == "--online") {
+            options.online = true;
         } else if (name == "--device") {
             options.model = modelNamed(value());
         } else {
@@ -42,8 +44,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 
 std::string usage() {
     std::ostringstream text;
-    text << "usage: zelreader-sim [--device NAME] [--help]\n\n"
-         << "ZelReader on a pretended device, with a stand-in lending service.\n\n"
+    text << "usage: zelreader-sim [--device NAME] [--online] [--help]\n\n"
+         << "ZelReader on a pretended device, with a stand-in lending service.\n"
+         << "--online opens the first sample book in the online reader.\n\n"
          << "Devices (the first is the default):\n";
     for (const Model& model : models()) {
         text << "  " << std::left << std::setw(kNameColumn) << model.name << model.description << '\n';

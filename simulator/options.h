@@ -10,6 +10,7 @@ namespace zel::sim {
 
 struct Options {
     Model model = models().front();
+    bool online = false;
     bool help = false;
 };
 
