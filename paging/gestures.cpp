@@ -72,6 +72,7 @@ void Gestures::lift(const Touch& event) {
 void Gestures::spend() {
     const Role role = std::exchange(role_, Role::Spent);
     if (role == Role::Drag) motions_.turn.fallBack();
+    if (role == Role::Pan) motions_.pan.letGo();
     if (role == Role::Pinch) endPinch();
 }
 
@@ -108,7 +109,7 @@ void Gestures::stepPinch() {
     const bool nearFit = motions_.row.screen().landscape() ? nowrate <= kSnapBackRate : nowrate < kSnapBackRate;
     if (pinchReturn_ == PinchReturn::AtOnce && nearFit && newRate < nowrate) {
         role_ = Role::Spent;
-        motions_.zoom.snapToFit();
+        motions_.zoom.backToScaleFn();
     } else if (std::abs(newRate - nowrate) > kLeastRateChange) {
         motions_.zoom.mutiZoom(newRate);
     }
@@ -118,7 +119,7 @@ void Gestures::endPinch() {
     if (pinchReturn_ == PinchReturn::Eased && reading_.nowrate <= kEaseBackRate) {
         motions_.zoom.easeToFit();
     } else if (reading_.nowrate == 1) {
-        motions_.zoom.snapToFit();
+        motions_.zoom.backToScaleFn();
     }
 }
 

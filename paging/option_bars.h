@@ -25,7 +25,6 @@ public:
     /// The bottom bar's background, for a listener.
     Node& boxDown() { return *boxDown_; }
 
-    double iconScale() const { return iconScale_; }
     Rect topBar() const;
     Rect bottomBar() const;
     /// The screen between the shown bars.

@@ -39,6 +39,8 @@ void Pager::layOutIfAtRest() {
     if (turn_.inHand() || pan_.moving() || zoom_.animating() || gestures_.holdsZoomedView()) return;
     pendingLayout_.stop();
     row_.layOut();
+    // A background download may have brought the page before the load that was started for it.
+    if (!row_.standsInFor(view().first) && !row_.standsInFor(view().last)) awaitingPage_ = false;
 }
 
 void Pager::turnEnded(std::optional<View> view, Arrival arrival) {

@@ -18,7 +18,7 @@ Zoom::Zoom(Scope& scope, PageRow& row, ReadingState& reading, std::function<void
       reading_(reading),
       changed_(std::move(changed)),
       pageZoom_(scope, [this] { stepZoom(); }),
-      backToScaleFn_(scope, [this] { stepEase(); }) {}
+      easing_(scope, [this] { stepEase(); }) {}
 
 void Zoom::enter() {
     if (reading_.scalef) return;
@@ -67,7 +67,7 @@ void Zoom::easeToFit() {
     const Spread& shown = row_.shown();
     goal_ = shown.restPosition();
     if (row_.screen().landscape() && shown.view().lone()) goal_.x = row_.screen().halfW - shown.width() / 2;
-    backToScaleFn_.start();
+    easing_.start();
 }
 
 void Zoom::stepEase() {
@@ -79,15 +79,15 @@ void Zoom::stepEase() {
 
 void Zoom::finish() {
     if (!animating()) return;
-    if (backToScaleFn_.running() || reading_.nowrate == 1) return snapToFit();
+    if (easing_.running() || reading_.nowrate == 1) return backToScaleFn();
     pageZoom_.stop();
     row_.shown().setZoom(reading_.nowrate);
     row_.shown().moveTo(goal_);
 }
 
-void Zoom::snapToFit() {
+void Zoom::backToScaleFn() {
     pageZoom_.stop();
-    backToScaleFn_.stop();
+    easing_.stop();
     reading_.scalef = false;
     reading_.nowrate = 1;
     row_.layOut();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "paging/page_row.h"
 
@@ -13,7 +12,7 @@ class Zoom {
 public:
     Zoom(Scope& scope, PageRow& row, ReadingState& reading, std::function<void(bool zoomed)> changed);
 
-    bool animating() const { return pageZoom_.running() || backToScaleFn_.running(); }
+    bool animating() const { return pageZoom_.running() || easing_.running(); }
 
     /// The point of the pages under `center` stays there for the whole pinch.
     void beginPinch(Point center);
@@ -26,7 +25,8 @@ public:
     void zoomOut();
     /// Moves a view that is hardly zoomed to its place, and only then gives it its fit size.
     void easeToFit();
-    void snapToFit();
+    /// Gives it its fit size at once.
+    void backToScaleFn();
 
     /// Brings a running animation to its end at once.
     void finish();
@@ -42,7 +42,7 @@ private:
     Point pivot_;
     Point goal_;
     FrameListener pageZoom_;
-    FrameListener backToScaleFn_;
+    FrameListener easing_;
 };
 
 }  // namespace zel::paging

@@ -57,6 +57,12 @@ void ZoomedPan::release(const Touch& event) {
     (gaps_.any() ? bigPageBackFn_ : bigPageFloatFn_).start();
 }
 
+void ZoomedPan::letGo() {
+    if (!std::exchange(zoomDragf_, false)) return;
+    gaps_ = gapsOf(zoomedView());
+    bigPageBackFn_.start();
+}
+
 void ZoomedPan::slide(TurnDir side) {
     stop();
     turnDir_ = side;

@@ -26,6 +26,9 @@ public:
     /// Turns, springs back or drifts on, if the finger dragged the view.
     void release(const Touch& event);
 
+    /// The finger was cut off: the view only springs back.
+    void letGo();
+
     /// Slides the neighbour on `side` in.
     void slide(TurnDir side);
     /// Ends every motion where it stands.

@@ -53,15 +53,16 @@ void Node::onTouch(Scope& scope, TouchListener listener) {
 }
 
 void Node::onRelease(Scope& scope, std::function<void()> action) {
-    onTouch(scope, [action = std::move(action)](const Touch& event) {
-        if (event.ended()) action();
-        return true;
-    });
+    actOn(&Touch::ended, scope, std::move(action));
 }
 
 void Node::onLift(Scope& scope, std::function<void()> action) {
-    onTouch(scope, [action = std::move(action)](const Touch& event) {
-        if (event.lifted()) action();
+    actOn(&Touch::lifted, scope, std::move(action));
+}
+
+void Node::actOn(bool (Touch::*phase)() const, Scope& scope, std::function<void()> action) {
+    onTouch(scope, [this, phase, action = std::move(action)](const Touch& event) {
+        if ((event.*phase)() && bounds().contains(event.start)) action();
         return true;
     });
 }

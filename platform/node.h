@@ -71,7 +71,7 @@ public:
 
     /// The listener gets the events that happen over the node, wherever their touch began, until `scope` ends.
     void onTouch(Scope& scope, TouchListener listener);
-    /// A listener that keeps every event and acts when a touch ends on the node.
+    /// A listener that keeps every event and acts when a touch that began on the node ends there.
     void onRelease(Scope& scope, std::function<void()> action);
     /// The same, but it also acts when the touch is canceled.
     void onLift(Scope& scope, std::function<void()> action);
@@ -94,6 +94,7 @@ public:
 private:
     friend class Group;
     Transform toContent() const;
+    void actOn(bool (Touch::*phase)() const, Scope& scope, std::function<void()> action);
 
     Group* parent_ = nullptr;
     Task listening_;

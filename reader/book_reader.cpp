@@ -49,7 +49,10 @@ private:
 };
 
 BookReader::BookReader(Shell& shell, const Lending& lending)
-    : shell_(shell), lending_(lending), requests_(shell.platform.loop) {
+    : shell_(shell), lending_(lending), scope_(shell.platform.loop) {
+    shell.platform.systemEvents.listen(scope_, [this](const SystemEvent& event) {
+        if (event.type == SystemEvent::Type::Exit) keepPlace();
+    });
     SceneManager& scenes = shell.platform.scenes;
     scenes.add(kReaderScene, [this] { return std::make_unique<ReaderScene>(*this); });
     scenes.add(kTransitScene, [this] {
@@ -69,7 +72,7 @@ std::shared_ptr<Opening> BookReader::enter() {
     reading.scalef = reading.optionItemf = false;
     reading.nowrate = 1;
 
-    if (!opening_) opening_ = std::make_shared<Opening>(shell_, lending_, requests_);
+    if (!opening_) opening_ = std::make_shared<Opening>(shell_, lending_, scope_);
     return opening_;
 }
 
@@ -80,12 +83,16 @@ void BookReader::enterTransit() {
     screen.gOrientf = screen.gResumef = false;
 }
 
+void BookReader::keepPlace() const {
+    // The position may already be the next book's. And a book left at its cover without a word from the patron was
+    // most likely only just opened, so the page saved earlier is worth more.
+    const ReadingState& reading = shell_.store.reading;
+    if (opening_ && opening_->bookcode == reading.choice_bookcode && reading.p1 > 1) opening_->saveLastPage(reading.p1);
+}
+
 void BookReader::close() {
     if (!opening_) return;
-    const ReadingState& reading = shell_.store.reading;
-    // Unless the position already belongs to the next book.
-    if (opening_->bookcode == reading.choice_bookcode)
-        opening_->folder.write(BookFolder::Counter::LastPage, reading.p1);
+    keepPlace();
     std::exchange(opening_, nullptr)->close();
     shell_.gNaviBar.NaviBarShow(true);
 }

@@ -22,11 +22,12 @@ private:
 
     std::shared_ptr<Opening> enter();
     void enterTransit();
+    void keepPlace() const;
     void close();
 
     Shell& shell_;
     const Lending& lending_;
-    Scope requests_;
+    Scope scope_;
     std::shared_ptr<Opening> opening_;
 };
 

@@ -16,20 +16,20 @@ Bookmarks::Bookmarks(const BookProfile& profile, std::string bookcode, paging::O
 void Bookmarks::toggleBookmarkFn() {
     const int page = pager_.view().first;
     if (!bookmarkList_.insert(page).second) bookmarkList_.erase(page);
-    save(page);
+    save();
 }
 
 void Bookmarks::remove(int page) {
     bookmarkList_.erase(page);
-    save(page);
+    save();
 }
 
-void Bookmarks::save(int page) {
+void Bookmarks::save() {
     std::string text;
-    for (const int marked : bookmarkList_) text += "," + std::to_string(marked);
+    for (const int page : bookmarkList_) text += "," + std::to_string(page);
     profile_.updatebookmark(bookcode_, text);
     refreshIcon();
-    changed.send(page);
+    changed.send(*this);
 }
 
 void Bookmarks::refreshIcon() {

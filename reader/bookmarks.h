@@ -18,8 +18,7 @@ public:
     const std::set<int>& bookmarkList() const { return bookmarkList_; }
     /// For the reader to listen to.
     Node& bookmarkIcon() { return *bookmarkIcon_; }
-    /// The page that was added or removed.
-    Signal<int> changed;
+    Signal<Bookmarks> changed;
 
     /// Of the view's first page.
     void toggleBookmarkFn();
@@ -27,7 +26,7 @@ public:
     void refreshIcon();
 
 private:
-    void save(int page);
+    void save();
 
     const BookProfile& profile_;
     std::string bookcode_;

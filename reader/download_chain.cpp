@@ -12,7 +12,7 @@ constexpr Millis kPauseWithoutFetch = 200ms;
 DownloadChain::DownloadChain(Scope& scope, const BookFolder& folder, int maxPage, Job job)
     : scope_(scope), folder_(folder), maxPage_(maxPage), job_(std::move(job)) {
     const int recorded = folder.read(job_.counter).value_or(0);
-    next_ = std::clamp(recorded, 1, maxPage);
+    posNum_ = std::clamp(recorded, 1, maxPage);
     recordedComplete_ = recorded >= maxPage;
 }
 
@@ -21,10 +21,10 @@ void DownloadChain::start() {
 }
 
 void DownloadChain::step() {
-    if (job_.stored(next_)) {
+    if (job_.stored(posNum_)) {
         advance(kPauseWithoutFetch);
     } else if (job_.mayFetch()) {
-        job_.fetch(next_, scope_.guard([this](bool isError) { onFetched(isError); }));
+        job_.fetch(posNum_, scope_.guard([this](bool isError) { onFetched(isError); }));
     } else {
         scope_.after(kPauseWithoutFetch, [this] { step(); });
     }
@@ -35,21 +35,21 @@ void DownloadChain::onFetched(bool isError) {
         running_ = false;
         return job_.ended(false);
     }
-    if (next_ < maxPage_) folder_.write(job_.counter, next_ + 1);
-    job_.fetched(next_);
+    if (posNum_ < maxPage_) folder_.write(job_.counter, posNum_ + 1);
+    job_.fetched(posNum_);
     advance(job_.pauseAfterFetch);
 }
 
 void DownloadChain::advance(Millis pause) {
-    if (++next_ > maxPage_) {
+    if (++posNum_ > maxPage_) {
         // A file from before the record's number may be missing all the same.
-        for (next_ = 1; next_ <= maxPage_ && job_.stored(next_);) ++next_;
+        for (posNum_ = 1; posNum_ <= maxPage_ && job_.stored(posNum_);) ++posNum_;
     }
-    if (next_ <= maxPage_) {
+    if (posNum_ <= maxPage_) {
         scope_.after(pause, [this] { step(); });
         return;
     }
-    next_ = maxPage_;
+    posNum_ = maxPage_;
     running_ = false;
     folder_.write(job_.counter, maxPage_);
     job_.ended(true);

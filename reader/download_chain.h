@@ -40,7 +40,7 @@ private:
     const BookFolder& folder_;
     int maxPage_;
     Job job_;
-    int next_;
+    int posNum_;  ///< the next page or thumbnail
     bool recordedComplete_;
     bool running_ = false;
 };

@@ -57,11 +57,9 @@ Reader::Reader(Shell& shell, const Lending& lending, Opening& opening, Group& sc
       tapLeftBound_(kFirstTapLeftBound) {
     showOption();
     followDownload();
-    if (!shell.store.download.gTransf) {
-        scope_.after(kStartDelay, [this] { start_.startLoadFn(); });
-    } else if (shell.store.network.gNetworkStatus) {
-        loader_.loadMissingInView();  // the new layout shows another page, or a load went with the old reader
-    }
+    if (!opening.decided) scope_.after(kStartDelay, [this] { start_.startLoadFn(); });
+    // After a rebuild the layout may show another page, or a load may have gone with the old reader.
+    if (shell.store.download.gTransf && shell.store.network.gNetworkStatus) loader_.loadMissingInView();
 }
 
 Node& Reader::addBackground() {
@@ -77,14 +75,12 @@ std::function<void()> Reader::unlessAsking(std::function<void()> action) {
 }
 
 void Reader::showOption() {
-    backBtn_.onRelease(scope_, [this] { askToClose(kBackButtonRise); });
+    backBtn_.onRelease(scope_, [this] { backBookshelfFn(); });
     tocBtn_.onRelease(scope_, unlessAsking([this] { tocBtnFn(); }));
     bookmarks_.bookmarkIcon().onLift(scope_, unlessAsking([this] { bookmarks_.toggleBookmarkFn(); }));
     flipToggle_.flipBtn().onLift(scope_, unlessAsking([this] { flipToggle_.flipEffectFn(pager_); }));
     addReloadButton();
-    bars_.addFromRight({"image/b_help.png"}, kHelpScale, kHelpGap)->onRelease(scope_, [this] {
-        platform_.device.openURL(shell_.settings.helpPageURL());
-    });
+    bars_.addFromRight({"image/b_help.png"}, kHelpScale, kHelpGap)->onRelease(scope_, [this] { helpFn(); });
     bars_.onTopBarRelease(unlessAsking([this] {
         closePanel();
         bars_.closeOption();
@@ -96,9 +92,10 @@ void Reader::addReloadButton() {
     Node& reloadBtn = *bars_.addFromRight({"button/b_reload.png"}, kReloadScale, kReloadGap);
     const double scale = reloadBtn.xScale;
     reloadBtn.onTouch(scope_, [this, &reloadBtn, scale](const Touch& event) {
+        if (!reloadBtn.bounds().contains(event.start)) return false;
         if (questions_.exitf()) return true;
         if (event.began()) reloadBtn.setScale(scale * kPressedGrowth);
-        if (event.lifted()) start_.reload();
+        if (event.lifted()) start_.reloadFn();
         return true;
     });
     platform_.touches.lifted.listen(scope_, [&reloadBtn, scale](const Touch&) { reloadBtn.setScale(scale); });
@@ -178,6 +175,10 @@ void Reader::closePanel() {
     tapLeftBound_ = -std::numeric_limits<double>::infinity();
 }
 
+void Reader::backBookshelfFn() {
+    askToClose(kBackButtonRise);
+}
+
 void Reader::arrang() {
     askToClose(kBackKeyRise);
 }
@@ -187,7 +188,7 @@ void Reader::askToClose(double rise) {
 }
 
 void Reader::closeBook() {
-    // Leaving the scene ends the opening, which saves the page.
+    opening_.saveLastPage(reading_.p1);
     platform_.scenes.removePrevious();
     platform_.scenes.go(twinScene(kBookshelfScene, platform_.viewport().landscape()));
 }

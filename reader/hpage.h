@@ -39,6 +39,8 @@ private:
 
     bool inTapArea(Point at) const;
     void tapActionFn(paging::Tap kind, Point at);
+    void helpFn() { platform_.device.openURL(shell_.settings.helpPageURL()); }
+    void backBookshelfFn();
     void tocBtnFn();
     void closePanel();
     void askToClose(double rise);

@@ -28,8 +28,6 @@ Opening::Opening(Shell& shell, const Lending& lending, Scope& requests)
       pages_(scope_, folder, maxPage_, pageJob()),
       thumbnails_(scope_, folder, maxPage_, thumbnailJob()) {
     shell.store.loan.gNewOld = access.family;
-    download_.gDocid = access.ids.docid;
-    download_.gPubid = access.ids.pubid;
 
     if (!folder.has(Counter::LastPage)) folder.write(Counter::LastPage, 1);
     download_.gLastPage = std::clamp(folder.read(Counter::LastPage).value_or(1), 1, maxPage_);

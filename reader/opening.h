@@ -24,6 +24,11 @@ public:
     /// It has ended, with all pages there or after a failure.
     Signal<bool> pagesEnded;
 
+    /// The start-of-reading decision was taken; no rebuild takes it again.
+    bool decided = false;
+
+    void saveLastPage(int page) const { folder.write(BookFolder::Counter::LastPage, page); }
+
     /// Starts whichever of the two chains is neither running nor complete.
     void startDownload();
     /// Stops them and clears what the store holds about this opening.

@@ -29,6 +29,9 @@ OptionItemPanel::OptionItemPanel(Shell& shell, Scope& scope, Group& parent, cons
             addTab(kBookmarkTab, "Bookmark", 0)},
       contents_(context_, *tabs_[kTocTab].view, shell.gProfile.readchapter(opening.bookcode)),
       bookmarkGrid_(context_, *tabs_[kBookmarkTab].view, opening.folder, bookmarks) {
+    tabs_[kBookInfoTab].view->name = "bookinfogroup";
+    tabs_[kTocTab].view->name = "contscroll";
+    tabs_[kBookmarkTab].view->name = "bookmarkscroll";
     const auto contbg = optionItemGroup_->add<Box>(area_, kBackground);
     contbg->toBack();
     contbg->blockTouches();

@@ -87,7 +87,7 @@ ContentsList::ContentsList(const PanelContext& context, ScrollView& view, const 
 
 BookmarkGrid::BookmarkGrid(PanelContext context, ScrollView& view, const BookFolder& folder, Bookmarks& bookmarks)
     : context_(std::move(context)), view_(view), folder_(folder), bookmarks_(bookmarks), picker_(context_.scope, view) {
-    bookmarks.changed.listen(context_.scope, [this](int) { rebuild(); });
+    bookmarks.changed.listen(context_.scope, [this](const Bookmarks&) { rebuild(); });
     rebuild();
 }
 

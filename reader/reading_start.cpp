@@ -14,6 +14,7 @@ ReadingStart::ReadingStart(Shell& shell, Opening& opening, paging::Pager& pager,
       questions_(questions) {}
 
 void ReadingStart::startLoadFn() {
+    opening_.decided = true;
     if (!download_.checkOver) indicator_.showPercent();
     if (!network_.gNetworkStatus) return;
     if (download_.checkOver) return offerLastPage();
@@ -36,11 +37,12 @@ void ReadingStart::offerLastPage() {
     questions_.jumpLastPageConfirm([this] { pager_.jumpchapter(download_.gLastPage); });
 }
 
-void ReadingStart::reload() {
+void ReadingStart::reloadFn() {
     reloadf_ = network_.gNetworkStatus;
     if (!network_.gNetworkStatus) return networkErrorAlert(device_);
     if (indicator_.spinning()) return;
-    download_.gNowPrecent < 100 ? startLoadFn() : loader_.reloadInView();
+    // Not by the percentage, which is 100 while the last page is still missing.
+    download_.checkOver ? loader_.reloadInView() : startLoadFn();
 }
 
 }  // namespace zel::reader

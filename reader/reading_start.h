@@ -14,7 +14,7 @@ public:
 
     void startLoadFn();
     /// The reload button's action.
-    void reload();
+    void reloadFn();
 
 private:
     void downProcess(void (PageLoader::*loadInView)());

@@ -88,8 +88,6 @@ struct DownloadState {
     bool gEnterBookf = false;      ///< the last-page question was asked during this opening
     bool gTransf = false;          ///< the reader was rebuilt during this opening
     int gLastPage = 1;
-    std::string gDocid;
-    std::string gPubid;
 };
 
 struct NetworkState {

@@ -80,14 +80,14 @@ TEST_F(Downloading, OnMobileDataItAsksAndReloadAsksAgain) {
 }
 
 TEST_F(Downloading, AFailureStopsTheChainAndReloadRestartsIt) {
-    for (const char* failing : {"/page/12/", "/request/"}) {
+    for (const char* failing : {"/page/12/", "/page/14/", "/request/"}) {
         borrow({.pages = 14, .stored = 10});
         write("B1/checkThumb.txt", "14");
         for (const char* page : {"B1/11.png", "B1/12.png", "B1/13.png", "B1/14.png"}) files.remove(documents() / page);
         device.alerts.clear();
         fail(failing);
         enterReader();
-        settle();
+        advance(2s);
         EXPECT_THAT(device.alerts, ElementsAre(kNetworkAlert)) << failing;
         EXPECT_FALSE(shows("loadingBtn") || store().download.gLoading);
 
@@ -125,6 +125,23 @@ TEST_F(Downloading, ATurnFetchesWhatItLacksOnOneTokenForEachPage) {
     EXPECT_THAT(device.alerts, IsEmpty());
     backward();
     EXPECT_TRUE(restsOn({12, 13}));
+}
+
+TEST_F(Downloading, ATurnWaitsForItsPageOnlyUntilEitherDownloadBringsIt) {
+    network.intercept = [delay = 2s](Exchange& exchange) mutable {
+        if (exchange.has("/page/11/")) exchange.delay = std::exchange(delay, 25s);
+    };
+    borrow({.pages = 20, .at = 10, .stored = 10});
+    enterReader();
+    suspendAndResume();  // before the download has begun, which must not call it off
+    settle();
+    forward();
+    backward();
+    EXPECT_TRUE(shows("blank11"));
+
+    advance(2s);
+    backward();
+    EXPECT_TRUE(restsOn({10}));
 }
 
 TEST_F(Downloading, OfflineAMissingPageIsWhiteAndSaysSo) {

@@ -75,6 +75,18 @@ TEST_F(Reading, ARebuildShowsThePageThatWasBeingRead) {
     EXPECT_EQ(platform().touches.screenWide.listenerCount(), listeners);
 }
 
+TEST_F(Reading, QuittingKeepsThePlaceUnlessTheBookWasOnlyJustOpened) {
+    for (const auto& [at, saved] : {std::pair{7, "6"}, {1, "9"}}) {
+        borrow({.at = at, .orientation = kLandscape});
+        write("B1/lastpage.txt", "9");
+        enterReader();
+        platform().reportSystemEvent({SystemEvent::Type::Exit});
+        EXPECT_EQ(read("B1/lastpage.txt"), saved);
+    }
+    closeBook();
+    EXPECT_EQ(read("B1/lastpage.txt"), "1");
+}
+
 TEST_F(Reading, OpeningWithAURLClosesTheBookAlsoInTransit) {
     for (const bool inTransit : {false, true}) {
         openBook({.at = inTransit ? 7 : 5});

@@ -95,6 +95,21 @@ TEST_F(Zooming, APannedPageDriftsOnOrSpringsBack) {
     EXPECT_NEAR(find("book5").yMin, 0, 0.01);
 }
 
+TEST_F(Zooming, APanPressesNoButtonAndSpringsBackWhenAQuestionCutsItOff) {
+    openBook({.at = 5});
+    zoomIn();
+    drag({800, 400}, find("i_bookmark01.png").center());
+    settle();
+    EXPECT_TRUE(shows("i_bookmark01.png"));
+
+    down({100, 500});
+    move({900, 500});
+    pressBack();
+    up({900, 500});
+    settle();
+    EXPECT_NEAR(find("book5").xMin, 0, 0.01);
+}
+
 TEST_F(Zooming, APageDraggedFarEnoughSlidesToItsNeighbourStillZoomed) {
     openBook({.pages = 4, .at = 3, .orientation = kLandscape});
     zoomIn();
