@@ -20,6 +20,7 @@ public:
 
     bool shown() const { return optionItemGroup_->visible; }
     void show(bool shown) { optionItemGroup_->visible = shown; }
+    void takeTouches(bool takes) { optionItemGroup_->touchable = takes; }
     double right() const { return area_.xMax; }
 
 private:

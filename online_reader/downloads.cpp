@@ -26,7 +26,8 @@ void Downloads::loadpage(paging::PageFetch fetch, Action ended) {
     spinner_->toFront();
     store_.fetchPage(fetch.page, [this, fetch, ended = std::move(ended)](bool) {
         spinner_->visible = --loading_ > 0;
-        fetch.pair&& fetch.page < maxPage_ ? loadpage({fetch.page + 1}, ended) : ended();
+        if (fetch.pair && fetch.page < maxPage_) return loadpage({fetch.page + 1}, ended);
+        ended();
     });
 }
 

@@ -163,8 +163,10 @@ void Reader::closeOption() {
 void Reader::arrang_online() {
     if (exitf()) return;
     reading_.optionItemf = true;
+    if (panel_) panel_->takeTouches(false);  // the dimmer lets them through
     const auto cancel = [this] {
         reading_.optionItemf = false;
+        if (panel_) panel_->takeTouches(true);
         dialogGroup_->clear();
     };
     addDimmer(*dialogGroup_, screen_);

@@ -38,8 +38,9 @@ void ThumbnailRow::placeFrom(int n) {
         const double before = page == 1 ? screen_.left() : home(page - 1).xMax;
         lefts_[page - 1] = before + (page == 1 || page % 2 == 0 ? kMargin : 0);
     }
-    for (auto stale = shown_.lower_bound(n); stale != shown_.end(); stale = shown_.erase(stale))
+    for (auto stale = shown_.lower_bound(n); stale != shown_.end(); stale = shown_.erase(stale)) {
         stale->second->remove();
+    }
     showVisible();
 }
 

@@ -26,10 +26,7 @@ Point zoomInGoal(const Viewport& screen, const paging::Spread& spread, Point tap
     const bool lone = spread.view().lone();
     if (lone && !spread.covers(tap)) return rest;
 
-    if (!screen.landscape()) {
-        const Point offset{tap.x - rest.x, tap.y + screen.top() - screen.halfH};
-        return rest - offset * (maxrate - spread.rate());
-    }
+    if (!screen.landscape()) return rest - (tap - Point{rest.x, screen.halfH}) * (maxrate - spread.rate());
 
     const Point center{screen.halfW, paging::pageCenterY(screen)};
     const Point offset = tap - center;
