@@ -67,7 +67,7 @@ private:
     paging::FlipToggle flipToggle_{bars_, reading_, shell_.gProfile};
     PageSlider slider_{platform_, scope_, sceneView_, bars_, pager_, opening_.folder, reading_};
     std::optional<OptionItemPanel> panel_;  ///< built when it is first opened
-    Questions questions_{platform_, scope_, sceneView_, reading_.optionItemf};
+    Questions questions_{platform_, scope_, sceneView_, bars_.between(), reading_.optionItemf};
 
     PageLoader loader_{shell_, scope_, lending_, opening_, pager_, indicator_};
     ReadingStart start_{shell_, opening_, pager_, loader_, indicator_, questions_};

@@ -9,8 +9,12 @@ constexpr double kCloseBookWidth = 0.9;  // likewise
 
 }  // namespace
 
-Questions::Questions(Platform& platform, Scope& scope, Group& parent, bool& optionItemf)
-    : platform_(platform), scope_(scope), optionItemf_(optionItemf), dialogGroup_(parent.add<Group>()) {}
+Questions::Questions(Platform& platform, Scope& scope, Group& parent, const Rect& betweenBars, bool& optionItemf)
+    : platform_(platform),
+      scope_(scope),
+      betweenBars_(betweenBars),
+      optionItemf_(optionItemf),
+      dialogGroup_(parent.add<Group>()) {}
 
 void Questions::closeBookConfirm(bool complete, double rise, Action yes) {
     if (exitf()) return;
@@ -40,6 +44,10 @@ void Questions::ask(const std::string& text, double rise, double wrapShare, Choi
     };
     const Viewport& screen = platform_.viewport();
     addDimmer(*dialogGroup_, screen);
+    const auto shield = dialogGroup_->add<Box>(betweenBars_);  // or an open panel would take taps through the dimmer
+    shield->visible = false;
+    shield->touchableWhenInvisible = true;
+    shield->blockTouches();
     addQuestion(*dialogGroup_, platform_, scope_,
                 {.text = text,
                  .center = {screen.halfW, screen.halfH - rise},

@@ -1,4 +1,4 @@
-// The reader's three modal questions. Their dimmer lets touches through, so what lies beneath must ask exitf().
+// The reader's three modal questions. Touches still reach the bars beneath them, whose buttons must ask exitf().
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@ class Questions {
 public:
     using Action = std::function<void()>;
 
-    Questions(Platform& platform, Scope& scope, Group& parent, bool& optionItemf);
+    Questions(Platform& platform, Scope& scope, Group& parent, const Rect& betweenBars, bool& optionItemf);
 
     bool exitf() const { return !dialogGroup_->children().empty(); }
 
@@ -30,6 +30,7 @@ private:
 
     Platform& platform_;
     Scope& scope_;
+    Rect betweenBars_;
     bool& optionItemf_;
     std::shared_ptr<Group> dialogGroup_;
 };

@@ -103,6 +103,9 @@ TEST_F(Controls, TheBookmarkGridJumpsAndDeletesButNotAfterAScroll) {
     drag(mark, mark + Point{0, 50});
     settle();
     tap(Point{800, 1000});
+    pressBack();
+    tap("delete3");
+    tap("No");
     EXPECT_THAT(bookmarks(), ElementsAre(2, 3, 4, 6, 8));
 
     tap(find("delete2").center() + Point{-10, 10});
