@@ -9,6 +9,8 @@ namespace zel::sim {
 namespace {
 
 constexpr int kThumbnailWidth = 240;
+// Pages a second. Any slower, and the background download overtakes the conversion and ends in an alert.
+constexpr double kConversionRate = 8;
 
 Book publish(const Manuscript& manuscript) {
     Book book = manuscript.book;
@@ -97,11 +99,12 @@ Manuscript paperBoat() {
 
 std::vector<Loan> sampleLoans() {
     using enum Loan::Lender;
-    return {{.code = "1001", .lender = Licence, .book = publish(lighthouse())},
-            {.code = "1002", .lender = ReaderApp, .book = publish(orchard())},
-            {.code = "1003", .lender = Licence, .book = publish(rooftops()), .pagesConvertedPerSecond = 2},
-            {.code = "1004", .lender = ReaderApp, .book = publish(mountains())},
-            {.code = "1005", .lender = Licence, .book = publish(paperBoat())}};
+    return {
+        {.code = "1001", .lender = Licence, .book = publish(lighthouse())},
+        {.code = "1002", .lender = ReaderApp, .book = publish(orchard())},
+        {.code = "1003", .lender = Licence, .book = publish(rooftops()), .pagesConvertedPerSecond = kConversionRate},
+        {.code = "1004", .lender = ReaderApp, .book = publish(mountains())},
+        {.code = "1005", .lender = Licence, .book = publish(paperBoat())}};
 }
 
 }  // namespace zel::sim
