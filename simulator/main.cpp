@@ -18,6 +18,15 @@ std::vector<std::string> codesOf(const std::vector<Loan>& loans) {
     return codes;
 }
 
+/// The service starts afresh with each run, but must not take back the pages of a book that is on the shelf.
+std::vector<Loan> loansFor(const Files& files, const Path& documents) {
+    std::vector<Loan> loans = sampleLoans();
+    for (Loan& loan : loans) {
+        if (files.exists(documents / loan.book.bookcode)) loan.pagesConvertedPerSecond = 0;
+    }
+    return loans;
+}
+
 void greet(const std::vector<Loan>& loans) {
     std::cout << "Access codes (the camera sees them in turn):\n";
     for (const Loan& loan : loans) {
@@ -31,7 +40,7 @@ int simulate(const Options& options) {
     const Files files;
     const Folders folders = qt::standardFolders("zelreader-sim");
     Settings settings = loadSettings(files, folders.resources / "settings.json");
-    const std::vector<Loan> loans = sampleLoans();
+    const std::vector<Loan> loans = loansFor(files, folders.documents);
     PretendedDevice device(options.model.facts, codesOf(loans));
 
     LendingService service({settings.gKeyList, {settings.gValueList1, settings.gValueList2, settings.gValueList3}},
