@@ -24,6 +24,8 @@ constexpr QPoint kReadButton{360, 888};
 constexpr QPoint kYesButton{185, 900};
 constexpr QPoint kPageLeft{120, 600};
 constexpr QPoint kPageRight{600, 600};
+constexpr QPoint kSpreadLeft{240, 360};
+constexpr QPoint kSpreadRight{760, 360};
 /// A page covers all of it only once its turn has ended.
 constexpr QRect kLineAcrossPage{0, 600, Desktop::kWindowSize.width(), 1};
 
@@ -105,10 +107,14 @@ TEST_F(RealWindow, ABookIsBorrowedReadClosedAndTakenUpAgain) {
     answerYes("the last-page question", 1);
     seePage(3);
 
-    display.drag(kPageRight, kPageLeft);
-    seePage(4);
-    closeBook(4);
-    EXPECT_EQ(stored("hues/lastpage.txt"), "4");
+    display.resize("ZelReader", kWindowSize.transposed());
+    see("the spread's left page", kSpreadLeft, colorOf(2));
+    see("the spread's right page", kSpreadRight, colorOf(3));
+    display.resize("ZelReader", kWindowSize);
+    seePage(2);
+
+    closeBook(2);
+    EXPECT_EQ(stored("hues/lastpage.txt"), "2");
 }
 
 }  // namespace
