@@ -1,5 +1,6 @@
 // Kills the real app again and again while it downloads one book, and then lets it finish.
 // The seed picks the moments, but the machine's timing has its say, so a round does not repeat exactly.
+#include <QDeadlineTimer>
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -11,10 +12,10 @@
 namespace zel::soak {
 namespace {
 
-constexpr int kPages = 16;               // some come with the loan and the others in the background
-constexpr int kPadding = 4 << 20;        // bytes after each image, so that a write takes a while
-constexpr int kLongestRespite = 20'000;  // microseconds between an image's request and the kill
-constexpr const char* kScratchPrefix = ".scratch-";
+constexpr int kPages = 16;            // some come with the loan and the others in the background
+constexpr int kPadding = 1 << 20;     // bytes after each image, so that a write takes a while
+constexpr int kLongestRespite = 200;  // milliseconds between an image's request and the kill
+constexpr Millis kLongestAmbush = 1s;
 
 // Places in the window.
 constexpr QPoint kNaviBar{450, 30};
@@ -22,6 +23,10 @@ constexpr QPoint kAddButton{672, 33};
 constexpr QPoint kCodeField{480, 394};
 constexpr QPoint kConfirmButton{618, 394};
 constexpr int kDimmedBar = 30;  // the bar is darker than this under the Checkout overlay
+
+bool isScratch(const Path& file) {
+    return file.filename().string().starts_with(".scratch-");
+}
 
 class Killer {
 public:
@@ -71,9 +76,17 @@ private:
 
     void killAtImage(int moment) {
         desktop_.waitFor("image " + std::to_string(moment), [&] { return imagesAsked_ >= moment; });
-        std::this_thread::sleep_for(std::chrono::microseconds(dice_.between(0, kLongestRespite)));
+        // Chance alone would hardly ever hit a write.
+        const bool inWrite = dice_.oneIn(2);
+        const QDeadlineTimer respite(inWrite ? kLongestAmbush : Millis(dice_.between(0, kLongestRespite)));
+        while (!respite.hasExpired() && !(inWrite && writing())) std::this_thread::yield();
         desktop_.app().kill();
         ++tally_["kills of the real app"];
+    }
+
+    bool writing() const {
+        const std::filesystem::directory_iterator entries(desktop_.documents() / loan_.book.bookcode);
+        return std::any_of(begin(entries), end(entries), [](const Path& file) { return isScratch(file); });
     }
 
     bool complete() const {
@@ -98,7 +111,7 @@ private:
         scratchFiles_.clear();
         const auto files = filesUnder(desktop_.documents());
         for (const auto& [file, content] : files) {
-            if (file.filename().string().starts_with(kScratchPrefix)) {
+            if (isScratch(file)) {
                 scratchFiles_.push_back(file);
             } else {
                 require(isWhole(file, content), file.string() + " is not whole");

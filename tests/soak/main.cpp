@@ -12,17 +12,17 @@ constexpr const char* kUsage =
     "usage: soak list [--quick] [--seed N] | monkey SEED EVENTS | kills SEED KILLS | failures PART PARTS | "
     "damage PART PARTS";
 
-constexpr int kEventsPerMonkey = 5000;
-constexpr int kKillsPerBook = 4;
 constexpr int kParts = 8;
 
 struct Plan {
     int monkeys;
+    int eventsPerMonkey;
     int booksKilled;
+    int killsPerBook;
     int parts;  ///< of kParts
 };
-constexpr Plan kFull{.monkeys = 200, .booksKilled = 10, .parts = kParts};
-constexpr Plan kQuick{.monkeys = 8, .booksKilled = 1, .parts = 1};
+constexpr Plan kFull{.monkeys = 100, .eventsPerMonkey = 10000, .booksKilled = 8, .killsPerBook = 5, .parts = kParts};
+constexpr Plan kQuick{.monkeys = 5, .eventsPerMonkey = 5000, .booksKilled = 1, .killsPerBook = 2, .parts = 1};
 
 void listRounds(const std::vector<std::string>& options) {
     Plan plan = kFull;
@@ -38,10 +38,10 @@ void listRounds(const std::vector<std::string>& options) {
     const auto list = [](const char* kind, int first, int count, int size) {
         for (int n = first; n < first + count; ++n) std::cout << kind << ' ' << n << ' ' << size << '\n';
     };
-    list("kills", seed, plan.booksKilled, kKillsPerBook);
+    list("kills", seed, plan.booksKilled, plan.killsPerBook);
     list("failures", 0, plan.parts, kParts);
     list("damage", 0, plan.parts, kParts);
-    list("monkey", seed, plan.monkeys, kEventsPerMonkey);
+    list("monkey", seed, plan.monkeys, plan.eventsPerMonkey);
 }
 
 void runRound(const std::string& kind, const std::vector<std::string>& numbers) {

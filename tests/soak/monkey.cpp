@@ -31,6 +31,7 @@ public:
         launch();
         leftovers_.emplace(host_);
         if (dice_.oneIn(4)) fillShelf();
+        weather_.change();
     }
 
     void run(int events) {
@@ -62,7 +63,7 @@ private:
 
     void step() {
         const Screen screen = screenOf(host_);
-        if (dice_.oneIn(12)) {
+        if (dice_.oneIn(8)) {
             disturb();
         } else if (!dice_.oneIn(2) || !pursue(screen)) {
             play();
@@ -85,7 +86,7 @@ private:
         const int roll = dice_.between(1, 40);
         if (roll <= 14) return hands_.event("rotation", [this] { host_.rotate(dice_.among(kOrientations)); });
         if (roll <= 19) return hands_.event("resume", [this] { host_.suspendAndResume(); });
-        if (roll <= 25) return hands_.event("back key", [this] { host_.pressBack(); });
+        if (roll <= 28) return hands_.event("back key", [this] { host_.pressBack(); });
         if (roll <= 36) return hands_.event("connection change", [this] { weather_.change(); });
         if (roll <= 38)
             return hands_.event("loan ended at the library",
@@ -99,7 +100,7 @@ private:
             case Screen::Checkout: checkOut(); return true;
             case Screen::Shelf: leaveShelf(); return true;
             case Screen::OutsideApp: dice_.oneIn(3) ? readOnline() : goHome(); return true;
-            case Screen::BookPanel: return tapOneOf({"Button_Read", "Button_Read", "Button_Reutrn", "Button_Delete"});
+            case Screen::BookPanel: return tapOneOf({"Button_Read", "Button_Reutrn"}) || tapOneOf({"Button_Delete"});
             case Screen::ReturnQuestion: return tapOneOf({"Yes", "Cancel"});
             case Screen::ExitQuestion: return tapOneOf({"No"});
             case Screen::DeleteQuestion:
@@ -112,12 +113,13 @@ private:
             case Screen::OnlineStrip: return dice_.oneIn(2) && tapOneOf({"b_toc.png", "b_switchpage01.png"});
             case Screen::Zoomed:
             case Screen::OnlineZoomed:
-                if (!dice_.oneIn(4)) return false;
+                if (!dice_.oneIn(3)) return false;
+                hands_.liftAll();
                 hands_.doubleTap();
                 return true;
             case Screen::CodeDownload:
             case Screen::LaunchDownload:
-            case Screen::OnlineLoading: hands_.wait(dice_.between(30, 120)); return true;
+            case Screen::OnlineLoading: hands_.wait(dice_.between(10, 60)); return true;
             default: return false;
         }
     }
@@ -132,7 +134,7 @@ private:
         const int roll = dice_.between(1, 12);
         if (roll <= 3) return readOnline();
         if (roll == 4) return followLaunchString();
-        if (roll > 6 || !tapOneOf({"Btn_download"})) hands_.tapControl();
+        if (!tapOneOf({roll <= 6 ? "Btn_download" : roll <= 9 ? "Returned" : "RentScrollView"})) hands_.tapControl();
     }
 
     /// Lends the book anew if its loan has ended, now and then as one that is still being converted.
@@ -207,6 +209,7 @@ private:
         comeToRest(host_);
         require(host_.store().reading.p1 == next, "a swipe does not turn to page " + std::to_string(next));
         ++tally_["monkey: checks that a swipe still turns"];
+        weather_.change();
     }
 
     Dice dice_;

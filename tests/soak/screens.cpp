@@ -10,10 +10,13 @@ namespace {
 using enum Screen;
 using Names = std::set<std::string>;
 
-/// Of the shapes on screen and of the buttons that they are part of.
+/// Of the shapes on screen and of the buttons that they are part of, and the texts.
 Names namesOn(const test::Host& host) {
     Names names;
-    for (const Shape& shape : host.shapes()) names.insert({shape.node->name, shape.node->parent()->name});
+    for (const Shape& shape : host.shapes()) {
+        names.insert({shape.node->name, shape.node->parent()->name});
+        if (const auto* text = std::get_if<TextLook>(&shape.look)) names.insert(text->layout->text());
+    }
     return names;
 }
 
@@ -21,14 +24,14 @@ Screen ofBookReader(const Names& names, const ReadingState& reading) {
     if (names.contains("Btn_LogoutConfirm")) return CloseQuestion;
     if (names.contains("Btn_confirm")) return DownloadQuestion;
     if (names.contains("Btn_lastpageconfirm")) return LastPageQuestion;
-    if (reading.optionItemf) return Panel;
+    if (names.contains("Book Info")) return Panel;
     return reading.scalef ? Zoomed : reading.optionf ? Bars : Pages;
 }
 
 Screen ofOnlineReader(const Names& names, const ReadingState& reading) {
     if (names.contains("Btn_LogoutConfirm")) return OnlineCloseQuestion;
     if (names.contains("spinner")) return OnlineLoading;
-    if (reading.optionItemf) return OnlineContents;
+    if (names.contains("A chapter")) return OnlineContents;
     return reading.scalef ? OnlineZoomed : reading.optionf ? OnlineStrip : OnlinePages;
 }
 
