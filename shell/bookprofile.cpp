@@ -44,6 +44,12 @@ void renew(Json& record, const Json& info, const std::string& loanEnd) {
     record["loancount"] = toWholeNumber(textField(record, "loancount")).value_or(1) + 1;
 }
 
+std::optional<Json> decodeBooks(const std::string& text) {
+    auto books = decodeJSON(text);
+    if (books && !books->is_array()) books.reset();
+    return books;
+}
+
 auto hasCode(const std::string& bookcode) {
     return [&bookcode](const Json& record) { return record.is_object() && textField(record, "bookcode") == bookcode; };
 }
@@ -88,10 +94,9 @@ std::optional<Json> BookProfile::getBooksJSON() const {
         log_("Reason open bookprofile.txt failed: " + Files::reason());
         return std::nullopt;
     }
-    auto books = decodeJSON(*text);
-    if (books && books->is_array()) return books;
-    log_("bookprofile.txt is damaged");
-    return std::nullopt;
+    auto books = decodeBooks(*text);
+    if (!books) log_("bookprofile.txt is damaged");
+    return books;
 }
 
 bool BookProfile::writeBooksJSON(const Json& books) const {
@@ -108,6 +113,9 @@ std::optional<Json> BookProfile::findRecord(const std::string& bookcode) const {
 
 bool BookProfile::moveProfileAside() const {
     if (!files_.exists(profileFile())) return true;
+    // A read that failed says nothing against the file, which holds every other loan.
+    const auto text = files_.read(profileFile());
+    if (!text || decodeBooks(*text)) return false;
     for (int n = 1;; ++n) {
         const Path aside = documents_ / ("bookprofile-damaged-" + std::to_string(n) + ".txt");
         if (!files_.exists(aside)) return files_.rename(profileFile(), aside);

@@ -1,0 +1,29 @@
+// Losses that the soak found when a file operation failed or the app was killed.
+#include <nlohmann/json.hpp>
+
+#include "tests/reader/fixture.h"
+
+namespace zel::test {
+namespace {
+
+class Storage : public Reading {
+protected:
+    bool profileIsUnreadable = false;
+
+    Storage() {
+        files.fails = [this](const std::string& operation, const Path& path) {
+            return profileIsUnreadable && operation == "read" && path.filename() == "bookprofile.txt";
+        };
+    }
+};
+
+TEST_F(Storage, AFailedReadDoesNotCostTheOtherLoans) {
+    borrow({});
+    profileIsUnreadable = true;
+    shell().gProfile.writeRecord({{"bookcode", "B2"}, {"pages", 3}}, "4000000000000");
+    profileIsUnreadable = false;
+    EXPECT_TRUE(shell().gProfile.checkBookExpired("B1"));
+}
+
+}  // namespace
+}  // namespace zel::test
