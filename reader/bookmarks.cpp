@@ -16,15 +16,19 @@ Bookmarks::Bookmarks(const BookProfile& profile, std::string bookcode, paging::O
 void Bookmarks::toggleBookmarkFn() {
     const int page = pager_.view().first;
     if (!bookmarkList_.insert(page).second) bookmarkList_.erase(page);
-    save();
+    save(page);
 }
 
 void Bookmarks::remove(int page) {
     bookmarkList_.erase(page);
-    save();
+    save(page);
 }
 
-void Bookmarks::save() {
+void Bookmarks::save(int page) {
+    // The list lacks the stored ones if the profile could not be read when the book was opened.
+    for (const int stored : profile_.readbookmark(bookcode_)) {
+        if (stored != page) bookmarkList_.insert(stored);
+    }
     std::string text;
     for (const int page : bookmarkList_) text += "," + std::to_string(page);
     profile_.updatebookmark(bookcode_, text);

@@ -26,7 +26,8 @@ public:
     void refreshIcon();
 
 private:
-    void save();
+    /// After a change to `page`.
+    void save(int page);
 
     const BookProfile& profile_;
     std::string bookcode_;

@@ -25,5 +25,16 @@ TEST_F(Storage, AFailedReadDoesNotCostTheOtherLoans) {
     EXPECT_TRUE(shell().gProfile.checkBookExpired("B1"));
 }
 
+TEST_F(Storage, ANewBookmarkKeepsThoseThatCouldNotBeReadAtTheOpening) {
+    borrow({});
+    shell().gProfile.updatebookmark("B1", ",4,7");
+    profileIsUnreadable = true;
+    enterReader();
+    settle();
+    profileIsUnreadable = false;
+    tap("i_bookmark01.png");
+    EXPECT_THAT(shell().gProfile.readbookmark("B1"), ElementsAre(1, 4, 7));
+}
+
 }  // namespace
 }  // namespace zel::test
