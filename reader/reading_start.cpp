@@ -17,8 +17,12 @@ void ReadingStart::startLoadFn() {
     opening_.decided = true;
     if (!download_.checkOver) indicator_.showPercent();
     if (!network_.gNetworkStatus) return;
-    if (download_.checkOver) return offerLastPage();
-    if (download_.gFirstEnterBook || network_.gWifi) return downProcess(&PageLoader::loadMissingInView);
+    const bool unasked = download_.gFirstEnterBook || network_.gWifi;
+    if (download_.checkOver) {
+        if (unasked) opening_.startDownload();  // thumbnails may be missing, and without its cover no shelf shows it
+        return offerLastPage();
+    }
+    if (unasked) return downProcess(&PageLoader::loadMissingInView);
 
     questions_.continueLoadConfirm(
         download_.gNowPrecent, [this] { downProcess(&PageLoader::reloadInView); }, [this] { offerLastPage(); });

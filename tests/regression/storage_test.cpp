@@ -36,5 +36,19 @@ TEST_F(Storage, ANewBookmarkKeepsThoseThatCouldNotBeReadAtTheOpening) {
     EXPECT_THAT(shell().gProfile.readbookmark("B1"), ElementsAre(1, 4, 7));
 }
 
+TEST_F(Storage, ABookWithAllItsPagesStillGetsItsCover) {
+    service.lend({.code = "1001", .book = {.pages = 3}});
+    launch();
+    network.intercept = [this](Exchange& exchange) {
+        exchange.fails = exchange.has("thumbnail") && scene() != kReaderScene;
+    };
+    type("1001");
+    tap("yes_btn");
+    ASSERT_TRUE(advanceUntil([this] { return scene() == kReaderScene; }));
+    settle();
+    closeBook();
+    EXPECT_TRUE(shows("frame B1"));
+}
+
 }  // namespace
 }  // namespace zel::test
