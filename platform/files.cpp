@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr off_t kLargestFile = 128 << 20;  // bytes
+constexpr const char* kScratchPrefix = ".scratch-";
 
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -56,7 +57,7 @@ bool Files::write(const Path& file, std::string_view content, Sync sync) const {
     if (file.empty()) return false;
 
     // A name of its own for each write, as two downloads of one page may end together.
-    std::string scratch = (file.parent_path() / ".scratch-XXXXXX").string();
+    std::string scratch = (file.parent_path() / kScratchPrefix).string() + "XXXXXX";
     const int descriptor = ::mkostemp(scratch.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
 
@@ -89,6 +90,14 @@ bool Files::remove(const Path& path) const {
         }
     }
     return fs::remove(path, error);
+}
+
+void Files::removeScratchFiles(const Path& folder) const {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const Path& path = entry->path();
+        if (path.filename().native().starts_with(kScratchPrefix)) ::unlink(path.c_str());
+    }
 }
 
 bool Files::exists(const Path& path) const {

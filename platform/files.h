@@ -34,6 +34,9 @@ public:
     /// Removes a file, or a folder with all in it, as far as it can. A link is removed, never followed.
     virtual bool remove(const Path& path) const;
 
+    /// Removes what writes left under `folder` when the app was killed. No write may be under way.
+    void removeScratchFiles(const Path& folder) const;
+
     bool exists(const Path& path) const;
     /// Why the last operation of this thread failed, for the log.
     static std::string reason();

@@ -6,6 +6,7 @@ Platform::Platform(Services services, Orientation orientation) : Services(std::m
     turnScreen(isFlat(orientation) ? Orientation::Portrait : orientation);
     for (const Path& folder : {folders.documents, folders.temporary}) {
         if (!files.makeFolder(folder)) log("Cannot make the folder " + folder.string());
+        files.removeScratchFiles(folder);
     }
 }
 

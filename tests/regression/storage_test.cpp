@@ -50,5 +50,12 @@ TEST_F(Storage, ABookWithAllItsPagesStillGetsItsCover) {
     EXPECT_TRUE(shows("frame B1"));
 }
 
+TEST_F(Storage, WritesThatAKillCutShortAreSweptUpAtTheNextStart) {
+    for (const char* file : {".scratch-a1B2c3", "B1/.scratch-d4E5f6", "B1/1.png"}) write(file, "half");
+    launch();
+    EXPECT_FALSE(read(".scratch-a1B2c3") || read("B1/.scratch-d4E5f6"));
+    EXPECT_TRUE(read("B1/1.png"));
+}
+
 }  // namespace
 }  // namespace zel::test
