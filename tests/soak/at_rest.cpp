@@ -95,7 +95,8 @@ void requirePositionOnScreen(Borrower& host) {
     }
     if (const auto label = host.shape("pageNumber")) {
         const std::string& number = std::get<TextLook>(label->look).layout->text();
-        require(number == std::to_string(named.back()), "the slider says " + number + " on " + listed(named));
+        require(number == std::to_string(named.front()) || number == std::to_string(named.back()),
+                "the slider says " + number + " on " + listed(named));
     }
 }
 

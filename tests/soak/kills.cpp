@@ -1,6 +1,9 @@
 // Kills the real app again and again while it downloads one book, and then lets it finish.
 // The seed picks the moments, but the machine's timing has its say, so a round does not repeat exactly.
-#include <QDeadlineTimer>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -13,7 +16,7 @@ namespace zel::soak {
 namespace {
 
 constexpr int kPages = 16;            // some come with the loan and the others in the background
-constexpr int kPadding = 1 << 20;     // bytes after each image, so that a write takes a while
+constexpr int kPadding = 2 << 20;     // bytes after each image, so that a write takes a while
 constexpr int kLongestRespite = 200;  // milliseconds between an image's request and the kill
 constexpr Millis kLongestAmbush = 1s;
 
@@ -26,6 +29,15 @@ constexpr int kDimmedBar = 30;  // the bar is darker than this under the Checkou
 
 bool isScratch(const Path& file) {
     return file.filename().string().starts_with(".scratch-");
+}
+
+/// Acts as soon as a file is begun in `folder`, or else after a while.
+void atNextWrite(const Path& folder, const std::function<void()>& action) {
+    pollfd watch{.fd = ::inotify_init1(IN_CLOEXEC), .events = POLLIN};
+    ::inotify_add_watch(watch.fd, folder.c_str(), IN_CREATE);
+    ::poll(&watch, 1, kLongestAmbush.count());
+    action();
+    ::close(watch.fd);
 }
 
 class Killer {
@@ -76,17 +88,15 @@ private:
 
     void killAtImage(int moment) {
         desktop_.waitFor("image " + std::to_string(moment), [&] { return imagesAsked_ >= moment; });
-        // Chance alone would hardly ever hit a write.
-        const bool inWrite = dice_.oneIn(2);
-        const QDeadlineTimer respite(inWrite ? kLongestAmbush : Millis(dice_.between(0, kLongestRespite)));
-        while (!respite.hasExpired() && !(inWrite && writing())) std::this_thread::yield();
-        desktop_.app().kill();
+        const auto kill = [this] { desktop_.app().kill(); };
+        if (dice_.oneIn(2)) {
+            atNextWrite(desktop_.documents() / loan_.book.bookcode,
+                        kill);  // chance alone would hardly ever hit a write
+        } else {
+            std::this_thread::sleep_for(Millis(dice_.between(0, kLongestRespite)));
+            kill();
+        }
         ++tally_["kills of the real app"];
-    }
-
-    bool writing() const {
-        const std::filesystem::directory_iterator entries(desktop_.documents() / loan_.book.bookcode);
-        return std::any_of(begin(entries), end(entries), [](const Path& file) { return isScratch(file); });
     }
 
     bool complete() const {

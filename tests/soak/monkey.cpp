@@ -1,4 +1,5 @@
 // A patron who does anything at any moment, with just enough purpose to get to every screen.
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "simulator/outside_app.h"
@@ -19,9 +20,15 @@ constexpr std::array kPauses{0, 0, 1, 3, 8, 15, 30, 60};  // frames
 constexpr int kStepsPerRest = 6;
 constexpr int kRestsPerTrialTurn = 8;
 
+void printLast(const std::vector<std::string>& lines) {
+    constexpr std::size_t kLines = 20;
+    for (std::size_t n = lines.size() - std::min(lines.size(), kLines); n < lines.size(); ++n)
+        std::cerr << lines[n] << '\n';
+}
+
 class Monkey {
 public:
-    Monkey(int seed, Tally& tally) : dice_(seed), tally_(tally) {
+    Monkey(int seed, Tally& tally) : seed_(seed), dice_(seed), tally_(tally) {
         host_.device.deviceFacts = dice_.among(std::array{test::kDesktop, test::kPhone, test::kTablet});
         for (int n = 0; n < kBooks; ++n) {
             // A seed shifts which length meets which lender and which page sizes.
@@ -39,8 +46,11 @@ public:
             while (hands_.events() < events) step();
             rest();
         } catch (const std::exception& fault) {
-            const Path picture = std::filesystem::temp_directory_path() / "zelreader-soak.png";
+            const Path picture =
+                std::filesystem::temp_directory_path() / ("zelreader-soak-" + std::to_string(seed_) + ".png");
             host_.screenshot(picture);
+            printLast(host_.log);
+            printLast(host_.network.requests);
             require(false, "after event " + std::to_string(hands_.events()) + ", on " + nameOf(screenOf(host_)) +
                                " (see " + picture.string() + "): " + fault.what());
         }
@@ -212,6 +222,7 @@ private:
         weather_.change();
     }
 
+    int seed_;
     Dice dice_;
     Tally& tally_;
     std::vector<sim::Loan> loans_;
