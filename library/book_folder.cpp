@@ -80,7 +80,12 @@ void BookFolder::markUnfetched(int n) const {
 }
 
 std::string BookFolder::readDownloadCode(const std::string& fallback) const {
-    return files_.read(file(kCodeFile)).value_or(fallback);
+    return tryDownloadCode(fallback).value_or(fallback);
+}
+
+std::optional<std::string> BookFolder::tryDownloadCode(const std::string& fallback) const {
+    if (!files_.exists(file(kCodeFile))) return fallback;
+    return files_.read(file(kCodeFile));
 }
 
 void BookFolder::writeDownloadCode(const std::string& code) const {

@@ -50,6 +50,8 @@ public:
 
     /// The access code that the book was borrowed with, or `fallback`.
     std::string readDownloadCode(const std::string& fallback) const;
+    /// The same, but nothing while a code that is there fails to be read.
+    std::optional<std::string> tryDownloadCode(const std::string& fallback) const;
     void writeDownloadCode(const std::string& code) const;
 
     bool hasIds() const;

@@ -11,9 +11,9 @@ void LoanCheck::getbookparameter(std::size_t checkNum) {
     if (checkNum >= records_.booksProfile().size()) return finish();
     const std::string& bookcode = records_.booksProfile()[checkNum].bookcode;
     const BookFolder folder = folderOf(shell_, bookcode);
-    const BookLoan loan{.family = chooseFamily(folder),
-                        .code = folder.readDownloadCode(shell_.settings.defaultRequestCode),
-                        .bookcode = bookcode};
+    const auto code = folder.tryDownloadCode(shell_.settings.defaultRequestCode);
+    if (!code) return getbookparameter(checkNum + 1);  // asked with another code, the service would deny the loan
+    const BookLoan loan{.family = chooseFamily(folder), .code = *code, .bookcode = bookcode};
     shell_.store.loan.gNewOld = loan.family;
     lending_.checkLoan(scope_, loan, [this, checkNum](Standing standing) { onCheckAnswer(checkNum, standing); });
 }

@@ -57,5 +57,13 @@ TEST_F(Storage, WritesThatAKillCutShortAreSweptUpAtTheNextStart) {
     EXPECT_TRUE(read("B1/1.png"));
 }
 
+TEST_F(Storage, AFailedReadOfTheCodeDoesNotEndTheLoan) {
+    borrow({});
+    files.fails = [](const std::string&, const Path& path) { return path.filename() == "six.txt"; };
+    launch();
+    EXPECT_TRUE(shows("frame B1"));
+    EXPECT_FALSE(shows("Returned"));
+}
+
 }  // namespace
 }  // namespace zel::test
