@@ -7,6 +7,11 @@ namespace {
 
 constexpr double kTremble = 8;  // units that a finger may stray from where it landed before it counts as moving
 
+bool isTouchable(const Node& node) {
+    const Group* parent = node.parent();
+    return !parent || (parent->touchable && isTouchable(*parent));
+}
+
 }  // namespace
 
 void TouchRouter::finger(TouchPhase phase, int id, Point at, Millis time) {
@@ -36,9 +41,9 @@ void TouchRouter::finger(TouchPhase phase, int id, Point at, Millis time) {
 
 void TouchRouter::route(const Touch& event, std::shared_ptr<Node> heldBy) {
     if (heldBy) {
-        // A widget that was removed meanwhile lets go without acting.
+        // A widget that was removed meanwhile, or whose scene was left, lets go without acting.
         Touch held = event;
-        if (event.ended() && !stage_.holds(*heldBy)) held.phase = TouchPhase::Canceled;
+        if (event.ended() && !(stage_.holds(*heldBy) && isTouchable(*heldBy))) held.phase = TouchPhase::Canceled;
         heldBy->touch(held);
         return;
     }
