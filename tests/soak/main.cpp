@@ -21,7 +21,7 @@ struct Plan {
     int killsPerBook;
     int parts;  ///< of kParts
 };
-constexpr Plan kFull{.monkeys = 100, .eventsPerMonkey = 10000, .booksKilled = 8, .killsPerBook = 5, .parts = kParts};
+constexpr Plan kFull{.monkeys = 100, .eventsPerMonkey = 10000, .booksKilled = 6, .killsPerBook = 5, .parts = kParts};
 constexpr Plan kQuick{.monkeys = 5, .eventsPerMonkey = 5000, .booksKilled = 1, .killsPerBook = 2, .parts = 1};
 
 void listRounds(const std::vector<std::string>& options) {

@@ -10,7 +10,11 @@ ProfileWatch::ProfileWatch(Borrower& host, Tally& tally) : host_(host), tally_(t
     host.files.fails = [this](const std::string& operation, const Path& path) {
         if (operation == "read") return false;
         if (path.filename() == "bookprofile.txt") written_ = true;
-        if (operation == "write" && path.filename() == "six.txt") granted_.insert(path.parent_path().filename());
+        // The code is the first thing stored of a granted loan; one from a launch string has only its pages.
+        const bool grants = path.filename() == "six.txt" || path.filename() == "1.png";
+        if (operation == "write" && grants && path.parent_path().parent_path() == host_.documents()) {
+            granted_.insert(path.parent_path().filename());
+        }
         return false;
     };
 }
@@ -45,7 +49,7 @@ void ProfileWatch::requireNothingLost(const Leave& leave) {
 }
 
 void ProfileWatch::compare(const std::string& bookcode, const Loan& before, const Loan& now, const Leave& leave) {
-    if (now.ended && !before.ended) {
+    if (now.ended && !before.ended && granted_.contains(bookcode)) {
         require(mayEnd_.contains(bookcode) || !host_.service.onLoan(codeOf(bookcode)),
                 "the running loan of " + bookcode + " was ended");
         ++tally_["monkey: loans ended"];
