@@ -20,7 +20,17 @@ void collectControls(const Node& node, std::vector<const Node*>& controls) {
 
 }  // namespace
 
-void Hands::event(const std::string& kind, const std::function<void()>& input, const ProfileWatch::Leave& leave) {
+void Hands::event(const std::string& kind, const std::function<void()>& input) {
+    // A rotation or a resume cancels the fingers that are down, and the bookmark icon acts on that too.
+    ProfileWatch::Leave leave;
+    for (const auto& [id, at] : fingers_) {
+        if (leaveToLiftAt(at).bookmarks.contains(host_.store().reading.p1))
+            leave.bookmarks = {host_.store().reading.p1};
+    }
+    send(kind, input, leave);
+}
+
+void Hands::send(const std::string& kind, const std::function<void()>& input, const ProfileWatch::Leave& leave) {
     ++events_;
     ++tally_["monkey: events"];
     ++tally_["monkey: events by kind: " + kind];
@@ -61,7 +71,7 @@ void Hands::finger(TouchPhase phase, int id, Point at) {
     const std::string kind = "touch, " + std::to_string(fingers_.size()) + " down";
     const bool lifts = Touch{phase}.lifted();
     if (lifts) fingers_.erase(id);
-    event(
+    send(
         kind, [&] { host_.finger(phase, at, id); }, lifts ? leaveToLiftAt(at) : ProfileWatch::Leave{});
     wait(dice_.between(0, 2));
 }

@@ -17,7 +17,7 @@ public:
 
     int events() const { return events_; }
     /// An input other than a finger's.
-    void event(const std::string& kind, const std::function<void()>& input, const ProfileWatch::Leave& leave = {});
+    void event(const std::string& kind, const std::function<void()>& input);
     void wait(int frames);
 
     void tap(Point at);
@@ -39,6 +39,7 @@ private:
     int land(Point at);
     void finger(TouchPhase phase, int id, Point at);
     void drag(Point from, Point to);
+    void send(const std::string& kind, const std::function<void()>& input, const ProfileWatch::Leave& leave);
     ProfileWatch::Leave leaveToLiftAt(Point at) const;
 
     Borrower& host_;
