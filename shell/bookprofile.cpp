@@ -44,12 +44,6 @@ void renew(Json& record, const Json& info, const std::string& loanEnd) {
     record["loancount"] = toWholeNumber(textField(record, "loancount")).value_or(1) + 1;
 }
 
-std::optional<Json> decodeBooks(const std::string& text) {
-    auto books = decodeJSON(text);
-    if (books && !books->is_array()) books.reset();
-    return books;
-}
-
 auto hasCode(const std::string& bookcode) {
     return [&bookcode](const Json& record) { return record.is_object() && textField(record, "bookcode") == bookcode; };
 }
@@ -94,9 +88,10 @@ std::optional<Json> BookProfile::getBooksJSON() const {
         log_("Reason open bookprofile.txt failed: " + Files::reason());
         return std::nullopt;
     }
-    auto books = decodeBooks(*text);
-    if (!books) log_("bookprofile.txt is damaged");
-    return books;
+    auto books = decodeJSON(*text);
+    if (books && books->is_array()) return books;
+    log_("bookprofile.txt is damaged");
+    return std::nullopt;
 }
 
 bool BookProfile::writeBooksJSON(const Json& books) const {
@@ -113,9 +108,6 @@ std::optional<Json> BookProfile::findRecord(const std::string& bookcode) const {
 
 bool BookProfile::moveProfileAside() const {
     if (!files_.exists(profileFile())) return true;
-    // A read that failed says nothing against the file, which holds every other loan.
-    const auto text = files_.read(profileFile());
-    if (!text || decodeBooks(*text)) return false;
     for (int n = 1;; ++n) {
         const Path aside = documents_ / ("bookprofile-damaged-" + std::to_string(n) + ".txt");
         if (!files_.exists(aside)) return files_.rename(profileFile(), aside);
@@ -127,6 +119,7 @@ void BookProfile::writeRecord(const Json& info, const std::string& loanEnd) cons
     if (!isPlainName(bookcode)) return log_("writeRecord: the book code is no plain name");
 
     auto stored = getBooksJSON();
+    if (!stored) stored = getBooksJSON();  // one failed read says nothing against the file with every other loan
     const bool mayWrite = stored || moveProfileAside();
     Json books = stored ? std::move(*stored) : Json::array();
     if (books.empty()) books.push_back(placeholderRecord());

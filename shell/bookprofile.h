@@ -58,7 +58,7 @@ public:
     bool writeBooksJSON(const Json& books) const;
 
     /// Adds or renews the loan of the book that the metadata `info` describes, and writes its chapter file.
-    /// A damaged profile is moved aside, never overwritten; one that merely fails to be read stays as it is.
+    /// A profile that cannot be read is moved aside, never overwritten.
     void writeRecord(const Json& info, const std::string& loanEnd) const;
     void DeleteBook(const std::string& bookcode) const;
 

@@ -19,10 +19,10 @@ protected:
 
 TEST_F(Storage, AFailedReadDoesNotCostTheOtherLoans) {
     borrow({});
-    profileIsUnreadable = true;
+    files.fails = [first = true](const std::string&, const Path&) mutable { return std::exchange(first, false); };
     shell().gProfile.writeRecord({{"bookcode", "B2"}, {"pages", 3}}, "4000000000000");
-    profileIsUnreadable = false;
     EXPECT_TRUE(shell().gProfile.checkBookExpired("B1"));
+    EXPECT_TRUE(shell().gProfile.checkBookExpired("B2"));
 }
 
 TEST_F(Storage, ANewBookmarkKeepsThoseThatCouldNotBeReadAtTheOpening) {
