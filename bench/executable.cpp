@@ -1,0 +1,149 @@
+// The launch, the memory and the idling of the app as it ships.
+#include <thread>
+
+#include "bench/benchmarks.h"
+#include "bench/page_watch.h"
+#include "bench/program.h"
+#include "bench/rig.h"
+#include "platform/qt/convert.h"
+
+namespace zel::bench {
+namespace {
+
+constexpr int kFewPages = 20;
+constexpr int kSwipeInset = 3;  // pixels from the window's edges: little is left for the page to slide
+constexpr Millis kShelfPause = 1200ms;  // for the covers to fade in
+constexpr Millis kPanelPause = 300ms;
+constexpr Millis kBarsPause = 1s;
+
+/// Where the executable will show things, in pixels.
+struct Places {
+    std::vector<QPoint> covers;
+    QPoint read;
+};
+
+Places survey(const Home& home, QSize pixels) {
+    Rig rig(home, pixels);
+    const auto pixel = [&](Point at) { return rig.projection().transform().map(qt::toQt(at)).toPoint(); };
+    Places places;
+    for (int n = 1; n <= Home::kBooks; ++n) places.covers.push_back(pixel(rig.find("frame " + Home::bookcode(n)).value()));
+    places.read = pixel(rig.chooseBook());
+    return places;
+}
+
+double awaitMarks(Program& program, const std::vector<QPoint>& marks) {
+    program.waitUntil("its first picture", [&] {
+        return std::ranges::all_of(marks, [](QPoint at) { return showsMark(screenPixel(at)); });
+    });
+    return program.timeSinceStart();
+}
+
+double launchTime(const QString& name, const QStringList& arguments, const Home& home, const std::vector<QPoint>& marks) {
+    std::this_thread::sleep_for(kPanelPause);
+    if (showsMark(screenPixel(marks.front()))) throw std::runtime_error("The last window is still on the screen");
+    Program program(name, arguments, home);
+    return awaitMarks(program, marks);
+}
+
+/// The executable with the first book open.
+class Reading {
+public:
+    Reading(const Home& home, QSize pixels)
+        : pixels_(pixels), places_(survey(home, pixels)), watch_(home.bookFolder()), app("zelreader", {}, home) {
+        app.waitUntil("its window", [] { return screenPixel({}) != Qt::black; });
+        app.resize(pixels);
+        awaitMarks(app, places_.covers);
+        std::this_thread::sleep_for(kShelfPause);
+        app.click(places_.covers.front());
+        std::this_thread::sleep_for(kPanelPause);
+        app.click(places_.read);
+        awaitNextView();
+    }
+
+    /// Turns as soon as the pages to come are decoded, so that none is skipped.
+    void readTo(int page) {
+        const int middle = pixels_.height() / 2;
+        while (lastInView_ < page) {
+            app.swipe({pixels_.width() - kSwipeInset, middle}, {kSwipeInset, middle});
+            lastInView_ += pagesPerView();
+            awaitNextView();
+        }
+    }
+
+private:
+    int pagesPerView() const { return pixels_.width() > pixels_.height() ? 2 : 1; }
+
+    void awaitNextView() {
+        for (int page = lastInView_ + 1; page <= lastInView_ + pagesPerView(); ++page) {
+            app.waitUntil("page " + std::to_string(page), [&] { return watch_.decoded(page); });
+        }
+    }
+
+    QSize pixels_;
+    Places places_;
+    PageWatch watch_;
+    int lastInView_ = 1;
+
+public:
+    Program app;
+};
+
+int repaintsOfStillPage(const Home& home, int frames) {
+    Rig rig(home, kDesktop);
+    rig.openBook(FlipType::Slide);
+    const int before = rig.window().counts().frames;
+    rig.frames(frames);
+    return rig.window().counts().frames - before;
+}
+
+double idleLoadPercent(const Home& home, Millis time) {
+    Reading reading(home, kDesktop);
+    std::this_thread::sleep_for(kBarsPause);
+    const double before = reading.app.processorTime();
+    const double elapsed = timed([&] { std::this_thread::sleep_for(time); });
+    return 100 * (reading.app.processorTime() - before) / elapsed;
+}
+
+}  // namespace
+
+void launch(Run& run) {
+    run.report.heading("From launch to a shelf of nine covers, against a bare Qt window with one page (medians)");
+    const Home home(run.pages, Print::Text, 10);
+    const Places places = survey(home, kDesktop);
+    Samples app;
+    Samples bare;
+    for (int round = 0; round < run.rounds(15); ++round) {
+        bare.push_back(launchTime("zelreader-bare", {qt::fileName(run.pages.markedPage())}, home,
+                                  {QRect({}, kDesktop).center()}));
+        app.push_back(launchTime("zelreader", {}, home, places.covers));
+    }
+    run.report.against("720 x 960", median(app), "ms", 1.5, median(bare));
+}
+
+void memory(Run& run) {
+    run.report.heading("Peak memory of the executable at 720 x 960");
+    const int few = run.rounds(kFewPages, 3);
+    const int many = run.rounds(1000, 7);
+    for (const Screen& screen : bothWays(kDesktop)) {
+        const Home home(run.pages, Print::Mixed, many + 10);
+        Reading reading(home, screen.pixels);
+        reading.readTo(few);
+        const double early = reading.app.peakMemoryMiB();
+        reading.readTo(many);
+        const double late = reading.app.peakMemoryMiB();
+
+        const std::string name = screen.name + ", " + std::to_string(many) + " pages read";
+        run.report.atMost(name, late, "MiB", 120);
+        run.report.against(name + ", against " + std::to_string(few), late, "MiB", 1.1, early);
+    }
+}
+
+void stillPage(Run& run) {
+    run.report.heading("A still page");
+    const int seconds = run.rounds(5);
+    run.report.atMost("repaints", repaintsOfStillPage(Home(run.pages, Print::Text, 10), 60 * seconds), "", 0);
+    run.report.atMost("the executable's share of a core",
+                      idleLoadPercent(Home(run.pages, Print::Text, 10), std::chrono::seconds(seconds)), "%", 1);
+}
+
+}  // namespace zel::bench

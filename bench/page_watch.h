@@ -1,0 +1,26 @@
+// Tells from outside how far a reader in another process has got, by the page files that it reads.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/files.h"
+
+namespace zel::bench {
+
+class PageWatch {
+public:
+    explicit PageWatch(const Path& bookFolder);
+    ~PageWatch();
+    PageWatch(const PageWatch&) = delete;
+    PageWatch& operator=(const PageWatch&) = delete;
+
+    /// A page's file is read once for its size and once more for its pixels.
+    bool decoded(int page);
+
+private:
+    int events_;
+    std::map<std::string, int> reads_;
+};
+
+}  // namespace zel::bench
