@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <thread>
 
 #include "app/app.h"
 
@@ -11,7 +12,9 @@ int withApplication(char* program, const std::function<int()>& body) {
     qt::tuneAllocator();
     int count = 1;
     std::array<char*, 2> arguments{program, nullptr};
+    std::jthread fontSettings(qt::readFontSettings);  // while Qt connects to the display
     const QApplication application(count, arguments.data());
+    fontSettings.join();
     try {
         return body();
     } catch (const std::exception& error) {

@@ -33,14 +33,14 @@ Places survey(const Home& home, QSize pixels) {
 
 double awaitMarks(Program& program, const std::vector<QPoint>& marks) {
     program.waitUntil("its first picture", [&] {
-        return std::ranges::all_of(marks, [](QPoint at) { return showsMark(screenPixel(at)); });
+        return std::ranges::all_of(marks, [](QPoint at) { return showsMark(screenRow(at)); });
     });
     return program.timeSinceStart();
 }
 
 double launchTime(const QString& name, const QStringList& arguments, const Home& home, const std::vector<QPoint>& marks) {
     std::this_thread::sleep_for(kPanelPause);
-    if (showsMark(screenPixel(marks.front()))) throw std::runtime_error("The last window is still on the screen");
+    if (showsMark(screenRow(marks.front()))) throw std::runtime_error("The last window is still on the screen");
     Program program(name, arguments, home);
     return awaitMarks(program, marks);
 }
@@ -50,7 +50,7 @@ class Reading {
 public:
     Reading(const Home& home, QSize pixels)
         : pixels_(pixels), places_(survey(home, pixels)), watch_(home.bookFolder()), app("zelreader", {}, home) {
-        app.waitUntil("its window", [] { return screenPixel({}) != Qt::black; });
+        app.waitUntil("its window", [] { return screenRow(QRect({}, kDesktop).center()).pixelColor(0, 0) != Qt::black; });
         app.resize(pixels);
         awaitMarks(app, places_.covers);
         std::this_thread::sleep_for(kShelfPause);

@@ -1,6 +1,5 @@
 #include "bench/pages.h"
 
-#include <QImage>
 #include <QPainter>
 #include <random>
 #include <span>
@@ -17,7 +16,7 @@ constexpr int kVariants = 2;
 constexpr int kFirstTextPage = 6;
 constexpr int kThumbnailWidth = 240;
 constexpr int kGrain = 12;     // levels by which a scan's channels stray
-constexpr int kLeastTint = 2;  // levels; rounding alone may give one
+constexpr int kLeastContrast = 3;  // levels; rounding alone may give two
 
 QImage scanned(QImage page, int seed) {
     std::minstd_rand random(seed);
@@ -34,6 +33,8 @@ QImage marked(QImage image) {
     QRect patch({}, image.size() / 5);
     patch.moveCenter(image.rect().center());
     QPainter(&image).fillRect(patch, Qt::magenta);
+    patch.setLeft(patch.center().x());
+    QPainter(&image).fillRect(patch, Qt::green);
     return image;
 }
 
@@ -65,8 +66,9 @@ Path Pages::page(Print print, int n) const {
     return folder_ / ((scan ? "scan" : "text") + std::to_string(n % kVariants) + ".png");
 }
 
-bool showsMark(const QColor& pixel) {
-    return std::min(pixel.red(), pixel.blue()) - pixel.green() >= kLeastTint;
+bool showsMark(const QImage& row) {
+    const auto redness = [&](int x) { return qRed(row.pixel(x, 0)) - qGreen(row.pixel(x, 0)); };
+    return redness(0) - redness(row.width() - 1) >= kLeastContrast;
 }
 
 double decodeTime(const Path& file) {

@@ -1,7 +1,7 @@
 // The image files that the benchmarks' books are made of: a few pages of 1275 x 1650, which a book repeats.
 #pragma once
 
-#include <QColor>
+#include <QImage>
 
 #include "platform/files.h"
 #include "tests/host/temp_folder.h"
@@ -25,8 +25,8 @@ private:
     test::TempFolder folder_;
 };
 
-/// Whether the patch shows in `pixel`, however faintly.
-bool showsMark(const QColor& pixel);
+/// Whether a row of pixels runs across the middle of the patch, however faint that is and whatever shines through.
+bool showsMark(const QImage& row);
 
 /// How long Qt alone takes to decode the file.
 double decodeTime(const Path& file);

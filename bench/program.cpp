@@ -13,7 +13,8 @@ namespace zel::bench {
 namespace {
 
 constexpr double kPatience = 20'000;  // ms
-constexpr std::chrono::milliseconds kPollPause{1};
+constexpr std::chrono::milliseconds kPollPause{2};
+constexpr int kRowReach = 8;  // pixels
 
 void xdotool(const QString& commands) {
     if (QProcess::execute("xdotool", commands.split(u' ')) != 0) throw std::runtime_error("xdotool failed");
@@ -81,8 +82,8 @@ void Program::swipe(QPoint from, QPoint to) const {
     xdotool(moveTo(from) + " mousedown 1 " + moveTo(to) + " mouseup 1");
 }
 
-QColor screenPixel(QPoint at) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+QImage screenRow(QPoint middle) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, middle.x() - kRowReach, middle.y(), 2 * kRowReach, 1).toImage();
 }
 
 }  // namespace zel::bench

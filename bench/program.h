@@ -2,7 +2,7 @@
 // The display must have no window manager, so that a window opens at its top left corner.
 #pragma once
 
-#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <functional>
@@ -34,6 +34,7 @@ private:
     QProcess process_;
 };
 
-QColor screenPixel(QPoint at);
+/// A few pixels to either side of `middle`.
+QImage screenRow(QPoint middle);
 
 }  // namespace zel::bench

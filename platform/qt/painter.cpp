@@ -9,6 +9,7 @@ namespace zel::qt {
 namespace {
 
 constexpr double kFieldTextShare = 0.55;  // of a field's height
+constexpr double kSoftEdge = 2;  // pixels that smoothing lets the background into a bent picture
 
 QPolygonF polygon(const Quad& quad) {
     return QPolygonF({toQt(quad.topLeft), toQt(quad.topRight), toQt(quad.bottomRight), toQt(quad.bottomLeft)});
@@ -27,16 +28,25 @@ QSize shownSize(const Shape& shape, const Projection& projection) {
     return projection.placed(Rect::at({}, least)).size();
 }
 
+/// Pixels well within a bent quad; none if it is mirrored.
+QRect core(const Quad& quad, const Projection& projection) {
+    const Rect inner{std::max(quad.topLeft.x, quad.bottomLeft.x), std::max(quad.topLeft.y, quad.topRight.y),
+                     std::min(quad.topRight.x, quad.bottomRight.x), std::min(quad.bottomLeft.y, quad.bottomRight.y)};
+    const Rect clearOfEdges = inner.grown(-kSoftEdge / projection.pixelsPerUnit());
+    return clearOfEdges.empty() ? QRect() : projection.snapped(clearOfEdges);
+}
+
 /// The pixels through which nothing behind the shape shows, as far as that is plain to see.
 QRect opaquePart(const Shape& shape, const Projection& projection) {
-    if (shape.alpha < 1 || !shape.quad.isRect()) return {};
+    if (shape.alpha < 1) return {};
+    const bool upright = shape.quad.isRect();
     QRect part;
     if (const auto* box = std::get_if<BoxLook>(&shape.look)) {
-        if (box->fill.alpha >= 1 && box->cornerRadius <= 0) part = projection.snapped(shape.quad.bounds());
+        if (upright && box->fill.alpha >= 1 && box->cornerRadius <= 0) part = projection.snapped(shape.quad.bounds());
     } else if (const auto* look = std::get_if<ImageLook>(&shape.look)) {
-        const QRect place = projection.placed(shape.quad.bounds());
-        const QImage& image = pictureOf(*look).imageFor(place.size());
-        if (!image.isNull() && !image.hasAlphaChannel()) part = place;
+        const QImage& image = pictureOf(*look).imageFor(shownSize(shape, projection));
+        if (image.isNull() || image.hasAlphaChannel()) return {};
+        part = upright ? projection.placed(shape.quad.bounds()) : core(shape.quad, projection);
     }
     return part & projection.snapped(shape.clip);
 }

@@ -12,11 +12,17 @@ constexpr int kWorkers = 2;                          // a spread at once; each h
 constexpr std::chrono::milliseconds kRestTime{90};   // that a size must last to be worth a copy
 constexpr std::chrono::milliseconds kNextFrame{20};  // by when we know which of the pages just loaded are shown
 constexpr qint64 kSmallArtwork = 256 * 1024;         // pixels that decode in about a millisecond
+constexpr qint64 kFullJob = 512 * 1024;  // pixels that keep a worker busy until the event loop can give it more
 constexpr qint64 kLargestCopy = 2;                   // screens; beyond that a picture is painted from its source
 constexpr double kCoarse = 1.2;                      // times that a copy may be enlarged before it looks blurred
 
 qint64 area(QSize size) {
     return qint64{size.width()} * size.height();
+}
+
+/// Covers and thumbnails are handed out several at a time, or each pair would wait for a frame to be painted.
+qint64 weight(const QtPicture& picture) {
+    return std::min(area(picture.pixels), kFullJob);
 }
 
 }  // namespace
@@ -160,10 +166,10 @@ std::optional<QtPictures::Want> QtPictures::nextJob() {
 }
 
 void QtPictures::startJobs() {
-    while (running_ < kWorkers) {
+    while (pixelsInWork_ < kWorkers * kFullJob) {
         const auto job = nextJob();
         if (!job) return;
-        ++running_;
+        pixelsInWork_ += weight(*job->picture);
         job->picture->busy = true;
         store_.add(job->picture);  // which keeps it alive while it is busy
         workers_.start([this, picture = job->picture.get(), handle = std::weak_ptr(job->picture), size = job->size,
@@ -194,7 +200,7 @@ void QtPictures::keep(const std::shared_ptr<QtPicture>& picture, const Pixels& p
 }
 
 void QtPictures::finishJob(const std::shared_ptr<QtPicture>& picture, const Pixels& pixels) {
-    --running_;
+    pixelsInWork_ -= weight(*picture);
     picture->busy = false;
     keep(picture, pixels);
     plan();
@@ -204,7 +210,7 @@ void QtPictures::finishJob(const std::shared_ptr<QtPicture>& picture, const Pixe
 }
 
 void QtPictures::waitUntilDecoded() {
-    for (sharpen(); running_ > 0; sharpen()) {
+    for (sharpen(); pixelsInWork_ > 0; sharpen()) {
         workers_.waitForDone();
         QCoreApplication::sendPostedEvents(&inbox_);
     }

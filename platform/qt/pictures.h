@@ -86,7 +86,7 @@ private:
     QSize pagePixels_;  ///< of the page that last rested on the screen,
     QSize pageSize_;    ///< and its size there
 
-    int running_ = 0;
+    qint64 pixelsInWork_ = 0;  ///< of the sources of all jobs that are running or queued
     QTimer restTimer_;
     QTimer startTimer_;
     QObject inbox_;

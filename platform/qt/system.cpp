@@ -15,6 +15,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QLibrary>
 #endif
 
 namespace zel::qt {
@@ -119,6 +120,13 @@ std::function<void()> holdScreenOn() {
     };
 #else
     return [] {};
+#endif
+}
+
+void readFontSettings() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Qt makes the same call at its first text, and then finds the work done.
+    if (const auto init = reinterpret_cast<int (*)()>(QLibrary::resolve("fontconfig", 1, "FcInit"))) init();
 #endif
 }
 

@@ -13,4 +13,7 @@ DeviceFacts systemFacts();
 /// Keeps the screen on, where the system offers that, until the answer is called.
 std::function<void()> holdScreenOn();
 
+/// Reads the system's font settings, where that is slow. It needs no QGuiApplication, and any thread may call it.
+void readFontSettings();
+
 }  // namespace zel::qt
