@@ -6,9 +6,21 @@
 
 namespace zel::bench {
 
+inline constexpr QSize kPhone{1080, 1920};
+inline constexpr QSize kDesktop{720, 960};
+
+struct Screen {
+    std::string name;
+    QSize pixels;
+};
+
 struct Run {
     /// A quick run is too short for its figures to mean much: it shows that the benchmarks work.
     int rounds(int full, int inQuickRun = 1) const { return quick ? inQuickRun : full; }
+    std::vector<Screen> orientations(QSize portrait) const {
+        const Screen landscape{"landscape", portrait.transposed()};
+        return quick ? std::vector{landscape} : std::vector<Screen>{{"portrait", portrait}, landscape};
+    }
 
     bool quick = false;
     Pages pages;

@@ -11,7 +11,7 @@ namespace zel::bench {
 namespace {
 
 constexpr int kFewPages = 20;
-constexpr int kSwipeInset = 3;  // pixels from the window's edges: little is left for the page to slide
+constexpr int kSwipeInset = 3;          // pixels from the window's edges: little is left for the page to slide
 constexpr Millis kShelfPause = 1200ms;  // for the covers to fade in
 constexpr Millis kPanelPause = 300ms;
 constexpr Millis kBarsPause = 1s;
@@ -26,19 +26,20 @@ Places survey(const Home& home, QSize pixels) {
     Rig rig(home, pixels);
     const auto pixel = [&](Point at) { return rig.projection().transform().map(qt::toQt(at)).toPoint(); };
     Places places;
-    for (int n = 1; n <= Home::kBooks; ++n) places.covers.push_back(pixel(rig.find("frame " + Home::bookcode(n)).value()));
+    for (int n = 1; n <= Home::kBooks; ++n)
+        places.covers.push_back(pixel(rig.find("frame " + Home::bookcode(n)).value()));
     places.read = pixel(rig.chooseBook());
     return places;
 }
 
 double awaitMarks(Program& program, const std::vector<QPoint>& marks) {
-    program.waitUntil("its first picture", [&] {
-        return std::ranges::all_of(marks, [](QPoint at) { return showsMark(screenRow(at)); });
-    });
+    program.waitUntil("its first picture",
+                      [&] { return std::ranges::all_of(marks, [](QPoint at) { return showsMark(screenRow(at)); }); });
     return program.timeSinceStart();
 }
 
-double launchTime(const QString& name, const QStringList& arguments, const Home& home, const std::vector<QPoint>& marks) {
+double launchTime(const QString& name, const QStringList& arguments, const Home& home,
+                  const std::vector<QPoint>& marks) {
     std::this_thread::sleep_for(kPanelPause);
     if (showsMark(screenRow(marks.front()))) throw std::runtime_error("The last window is still on the screen");
     Program program(name, arguments, home);
@@ -50,7 +51,8 @@ class Reading {
 public:
     Reading(const Home& home, QSize pixels)
         : pixels_(pixels), places_(survey(home, pixels)), watch_(home.bookFolder()), app("zelreader", {}, home) {
-        app.waitUntil("its window", [] { return screenRow(QRect({}, kDesktop).center()).pixelColor(0, 0) != Qt::black; });
+        app.waitUntil("its window",
+                      [] { return screenRow(QRect({}, kDesktop).center()).pixelColor(0, 0) != Qt::black; });
         app.resize(pixels);
         awaitMarks(app, places_.covers);
         std::this_thread::sleep_for(kShelfPause);
@@ -113,8 +115,8 @@ void launch(Run& run) {
     Samples app;
     Samples bare;
     for (int round = 0; round < run.rounds(15); ++round) {
-        bare.push_back(launchTime("zelreader-bare", {qt::fileName(run.pages.markedPage())}, home,
-                                  {QRect({}, kDesktop).center()}));
+        bare.push_back(
+            launchTime("zelreader-bare", {qt::fileName(run.pages.markedPage())}, home, {QRect({}, kDesktop).center()}));
         app.push_back(launchTime("zelreader", {}, home, places.covers));
     }
     run.report.against("720 x 960", median(app), "ms", 1.5, median(bare));
@@ -124,7 +126,7 @@ void memory(Run& run) {
     run.report.heading("Peak memory of the executable at 720 x 960");
     const int few = run.rounds(kFewPages, 3);
     const int many = run.rounds(1000, 7);
-    for (const Screen& screen : bothWays(kDesktop)) {
+    for (const Screen& screen : run.orientations(kDesktop)) {
         const Home home(run.pages, Print::Mixed, many + 10);
         Reading reading(home, screen.pixels);
         reading.readTo(few);

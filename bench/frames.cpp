@@ -142,9 +142,7 @@ void motions(Run& run) {
         {"strip", &Rig::openOnline, flingStrip},
     };
     run.report.heading("Frame cost at 1080 x 1920, against a bare QPainter on the same pages (99th percentiles)");
-    std::vector<Screen> screens = bothWays(kPhone);
-    screens.resize(run.rounds(2));
-    for (const Screen& screen : screens) {
+    for (const Screen& screen : run.orientations(kPhone)) {
         for (const Motion& motion : all) measure(run, motion, screen);
     }
 }

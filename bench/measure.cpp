@@ -19,7 +19,8 @@ void Report::heading(const std::string& text) const {
 }
 
 void Report::against(const std::string& what, double figure, const std::string& unit, double times, double reference) {
-    const auto reason = QString::asprintf("%.2f x %.2f %s; at most %g x", figure / reference, reference, unit.c_str(), times);
+    const auto reason =
+        QString::asprintf("%.2f x %.2f %s; at most %g x", figure / reference, reference, unit.c_str(), times);
     row(what, figure, unit, times * reference, reason.toStdString());
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int kVariants = 2;
 constexpr int kFirstTextPage = 6;
 constexpr int kThumbnailWidth = 240;
-constexpr int kGrain = 12;     // levels by which a scan's channels stray
+constexpr int kGrain = 12;         // levels by which a scan's channels stray
 constexpr int kLeastContrast = 3;  // levels; rounding alone may give two
 
 QImage scanned(QImage page, int seed) {
@@ -24,7 +24,8 @@ QImage scanned(QImage page, int seed) {
         return std::clamp(level - kGrain + static_cast<int>(random() % (2 * kGrain + 1)), 0, 255);
     };
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(page.bits()), page.sizeInBytes() / sizeof(QRgb))) {
-        pixel = qRgb(grainy(qRed(pixel) - kGrain), grainy(qGreen(pixel) - 2 * kGrain), grainy(qBlue(pixel) - 3 * kGrain));
+        pixel =
+            qRgb(grainy(qRed(pixel) - kGrain), grainy(qGreen(pixel) - 2 * kGrain), grainy(qBlue(pixel) - 3 * kGrain));
     }
     return page;
 }

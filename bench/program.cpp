@@ -55,7 +55,8 @@ double Program::peakMemoryMiB() const {
 double Program::processorTime() const {
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(process_.processId()), &clock) != 0 || clock_gettime(clock, &time) != 0) {
+    if (clock_getcpuclockid(static_cast<pid_t>(process_.processId()), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0) {
         throw std::runtime_error("The system does not tell a process's processor time");
     }
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
@@ -83,7 +84,9 @@ void Program::swipe(QPoint from, QPoint to) const {
 }
 
 QImage screenRow(QPoint middle) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, middle.x() - kRowReach, middle.y(), 2 * kRowReach, 1).toImage();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, middle.x() - kRowReach, middle.y(), 2 * kRowReach, 1)
+        .toImage();
 }
 
 }  // namespace zel::bench

@@ -54,19 +54,20 @@ double timeToFirstPage(const Home& home, const Screen& screen) {
 
 void readingThrough(Run& run) {
     run.report.heading("Two turns a second at 1080 x 1920, against the decoding of a text page");
-    for (const Screen& screen : bothWays(kPhone)) {
+    for (const Screen& screen : run.orientations(kPhone)) {
         for (const FlipType effect : {FlipType::Slide, FlipType::Curl}) readThrough(run, screen, effect);
     }
 }
 
 void opening(Run& run) {
     run.report.heading("From Read to the first page painted, against the decoding of that page (medians)");
+    const std::vector<Screen> screens = run.orientations(kPhone);
     for (const auto& [name, print] : {std::pair("text", Print::Text), std::pair("scan", Print::Scans)}) {
         Samples openings;
         Samples decodes;
-        for (int round = 0; round < run.rounds(9); ++round) {
+        for (int round = 0; round < run.rounds(8); ++round) {
             decodes.push_back(decodeTime(run.pages.page(print, 1)));
-            openings.push_back(timeToFirstPage(Home(run.pages, print, 10), bothWays(kPhone)[round % 2]));
+            openings.push_back(timeToFirstPage(Home(run.pages, print, 10), screens[round % screens.size()]));
         }
         run.report.against(name, median(openings), "ms", 2, median(decodes));
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kFrameTime = 1000.0 / 60;
 constexpr std::chrono::microseconds kIdlePause{250};
-constexpr int kSettleFrames = 40;
+constexpr int kSettleFrames = 26;
 constexpr int kPatienceFrames = 1200;
 constexpr int kTurnFrames = 30;
 constexpr int kSwipeSteps = 6;
@@ -35,10 +35,6 @@ bool isCalled(const Shape& shape, const std::string& what) {
 }
 
 }  // namespace
-
-std::vector<Screen> bothWays(QSize portrait) {
-    return {{"portrait", portrait}, {"landscape", portrait.transposed()}};
-}
 
 void TimedWindow::paintEvent(QPaintEvent* event) {
     paintTime += timed([&] { Window::paintEvent(event); });

@@ -15,16 +15,6 @@
 
 namespace zel::bench {
 
-struct Screen {
-    std::string name;
-    QSize pixels;
-};
-
-/// Portrait and landscape.
-std::vector<Screen> bothWays(QSize portrait);
-inline constexpr QSize kPhone{1080, 1920};
-inline constexpr QSize kDesktop{720, 960};
-
 class TimedWindow : public qt::Window {
 public:
     using Window::Window;

@@ -6,16 +6,25 @@
 #include <QMessageBox>
 #include <QNetworkInformation>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/qt/scanner.h"
 
 namespace zel::qt {
+namespace {
+
+// Loading the system's network monitor would hold up the first screen, which has no use for it.
+constexpr std::chrono::milliseconds kNetworkWatchDelay{400};
+
+}  // namespace
 
 Connectivity QtDevice::connectivity() const {
-    if (!std::exchange(networkWatched_, true)) QNetworkInformation::loadDefaultBackend();
+    if (!std::exchange(networkWatched_, true)) {
+        QTimer::singleShot(kNetworkWatchDelay, qApp, [] { QNetworkInformation::loadDefaultBackend(); });
+    }
     const QNetworkInformation* network = QNetworkInformation::instance();
-    if (!network) return {};  // a system that cannot tell counts as connected
+    if (!network) return {};  // a system that cannot tell, or not yet, counts as connected
     return {.isConnected = network->reachability() != QNetworkInformation::Reachability::Disconnected,
             .isMobile = network->transportMedium() == QNetworkInformation::TransportMedium::Cellular};
 }

@@ -9,7 +9,7 @@ namespace zel::qt {
 namespace {
 
 constexpr double kFieldTextShare = 0.55;  // of a field's height
-constexpr double kSoftEdge = 2;  // pixels that smoothing lets the background into a bent picture
+constexpr double kSoftEdge = 2;           // pixels that smoothing lets the background into a bent picture
 
 QPolygonF polygon(const Quad& quad) {
     return QPolygonF({toQt(quad.topLeft), toQt(quad.topRight), toQt(quad.bottomRight), toQt(quad.bottomLeft)});

@@ -13,8 +13,8 @@ constexpr std::chrono::milliseconds kRestTime{90};   // that a size must last to
 constexpr std::chrono::milliseconds kNextFrame{20};  // by when we know which of the pages just loaded are shown
 constexpr qint64 kSmallArtwork = 256 * 1024;         // pixels that decode in about a millisecond
 constexpr qint64 kFullJob = 512 * 1024;  // pixels that keep a worker busy until the event loop can give it more
-constexpr qint64 kLargestCopy = 2;                   // screens; beyond that a picture is painted from its source
-constexpr double kCoarse = 1.2;                      // times that a copy may be enlarged before it looks blurred
+constexpr qint64 kLargestCopy = 2;       // screens; beyond that a picture is painted from its source
+constexpr double kCoarse = 1.2;          // times that a copy may be enlarged before it looks blurred
 
 qint64 area(QSize size) {
     return qint64{size.width()} * size.height();
