@@ -6,9 +6,10 @@ namespace zel::bench {
 namespace {
 
 constexpr int kTurnsPerReference = 10;
+constexpr int kFirstTurns = 5;
+constexpr std::array kEffects{FlipType::Slide, FlipType::Curl};
 
-void readThrough(Run& run, const Screen& screen, FlipType effect) {
-    const int turns = run.rounds(100, 2);
+void readThrough(Run& run, const Screen& screen, FlipType effect, int turns) {
     const Home home(run.pages, Print::Mixed, 2 * turns + 10);
     Rig rig(home, screen.pixels);
     const auto& decodes = rig.pictures().decodeCounts();
@@ -55,8 +56,11 @@ double timeToFirstPage(const Home& home, const Screen& screen) {
 void readingThrough(Run& run) {
     run.report.heading("Two turns a second at 1080 x 1920, against the decoding of a text page");
     for (const Screen& screen : run.orientations(kPhone)) {
-        for (const FlipType effect : {FlipType::Slide, FlipType::Curl}) readThrough(run, screen, effect);
+        for (const FlipType effect : kEffects) readThrough(run, screen, effect, run.rounds(100, 2));
     }
+    if (run.quick) return;
+    run.report.heading("The first turns at 960 x 720, where the cover is shown larger than the pages after it");
+    for (const FlipType effect : kEffects) readThrough(run, {"landscape", kDesktop.transposed()}, effect, kFirstTurns);
 }
 
 void opening(Run& run) {

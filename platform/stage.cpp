@@ -44,6 +44,19 @@ void listTargets(const std::shared_ptr<Node>& node, const Transform& ofParent, P
     if (under && node->takesTouches()) targets.push_back(node);
 }
 
+std::optional<Size> findSize(const Node& node, const Transform& ofParent, const Picture& picture) {
+    const Transform own = node.transform(ofParent);
+    if (const Group* group = node.asGroup()) {
+        for (const auto& child : group->children()) {
+            if (const auto size = findSize(*child, own, picture)) return size;
+        }
+        return std::nullopt;
+    }
+    const auto look = node.look(own);
+    const auto* image = look ? std::get_if<ImageLook>(&*look) : nullptr;
+    return image && image->picture.get() == &picture ? std::optional(own.map(node.ownBounds()).size()) : std::nullopt;
+}
+
 }  // namespace
 
 DisplayList Stage::displayList() const {
@@ -56,6 +69,10 @@ std::vector<std::shared_ptr<Node>> Stage::touchTargets(Point point) const {
     std::vector<std::shared_ptr<Node>> targets;
     listTargets(root_, {}, point, targets);
     return targets;
+}
+
+std::optional<Size> Stage::sizeOf(const Picture& picture) const {
+    return findSize(*root_, {}, picture);
 }
 
 bool Stage::holds(const Node& node) const {

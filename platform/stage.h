@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display_list.h"
@@ -21,6 +22,9 @@ public:
 
     /// The nodes at `point` that take touches, front to back; a group comes after its children.
     std::vector<std::shared_ptr<Node>> touchTargets(Point point) const;
+
+    /// How large a node would show `picture`, even one that is hidden or off the screen. Nothing if none holds it.
+    std::optional<Size> sizeOf(const Picture& picture) const;
 
     /// Whether `node` is still part of the tree.
     bool holds(const Node& node) const;

@@ -170,6 +170,11 @@ void requestPixels(const DisplayList& list, const Projection& projection, QtPict
     pictures.show(std::move(scene), projection.screen().size());
 }
 
+std::optional<QSize> sizeOnStage(const Picture& picture, const Stage& stage, const Projection& projection) {
+    const auto size = stage.sizeOf(picture);
+    return size ? std::optional(projection.placed(Rect::at({}, *size)).size()) : std::nullopt;
+}
+
 int paint(QPainter& painter, const DisplayList& list, const Projection& projection, const QRect& area) {
     // From the front, to find what is left to be seen of each shape.
     std::vector<std::pair<const Shape*, QRegion>> visible;

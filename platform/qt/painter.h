@@ -7,6 +7,7 @@
 #include "platform/display_list.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/projection.h"
+#include "platform/stage.h"
 
 class QPainter;
 
@@ -17,6 +18,9 @@ QFont fieldFont(int height);
 
 /// Tells the loader which pictures `list` shows, and how large.
 void requestPixels(const DisplayList& list, const Projection& projection, QtPictures& pictures);
+
+/// The pixels that `picture` would take up if its node came on screen.
+std::optional<QSize> sizeOnStage(const Picture& picture, const Stage& stage, const Projection& projection);
 
 /// Paints all of `area`, black where no shape is. The painter's coordinates must be pixels.
 /// Answers how many pictures were left blank for want of pixels.

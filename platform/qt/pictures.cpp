@@ -72,7 +72,7 @@ std::shared_ptr<QtPicture> QtPictures::find(const std::filesystem::path& file) {
 }
 
 void QtPictures::show(std::vector<Showing> scene, QSize screen) {
-    if (std::exchange(screen_, screen) != screen) pagePixels_ = {};
+    screen_ = screen;
     shown_ = std::move(scene);
     const bool grown = decodeSmallArtwork();
     plan();
@@ -104,11 +104,8 @@ void QtPictures::plan() {
         if (picture->damaged || (!blank && !upright)) continue;
 
         const Want want{picture, upright ? restingSize(*picture, size) : likelySize(*picture)};
-        if (blank || !picture->copyOf(want.size).isNull()) {
-            if (upright) notePageSize(want);
-            if (blank) urgent_.push_back(want);
-            continue;
-        }
+        if (blank) urgent_.push_back(want);
+        if (blank || !picture->copyOf(want.size).isNull()) continue;
         unsharp.push_back(want);
         if (picture->imageFor(size).width() * kCoarse < std::min(size.width(), picture->pixels.width())) {
             urgent_.push_back({picture, picture->pixels});
@@ -130,23 +127,16 @@ QSize QtPictures::restingSize(const QtPicture& picture, QSize shown) const {
     return fits || breaksPrint ? shown : picture.pixels;
 }
 
-/// The size at which a picture will probably rest.
+/// The size at which a picture will probably rest. Pages zoomed far in are too large to keep in waiting.
 QSize QtPictures::likelySize(const QtPicture& picture) const {
-    if (picture.pixels == pagePixels_) return pageSize_;
+    const auto size = sizeInWaiting ? sizeInWaiting(picture) : std::nullopt;
+    if (size && area(*size) <= kLargestCopy * area(screen_)) return *size;
     const QSize fitted = picture.pixels.scaled(screen_, Qt::KeepAspectRatio).expandedTo({1, 1});
     return fitted.boundedTo(picture.pixels);
 }
 
-void QtPictures::notePageSize(const Want& want) {
-    const bool zoomedIn = area(want.size) > kLargestCopy * area(screen_);
-    if (!want.picture->wantedAhead || zoomedIn) return;
-    pagePixels_ = want.picture->pixels;
-    pageSize_ = want.size;
-}
-
 void QtPictures::sharpen() {
     atRest_ = true;
-    for (const Want& want : unsharp_) notePageSize(want);
     startJobs();
 }
 

@@ -1,7 +1,7 @@
 // The image loader: sizes at once, pixels from worker threads, what is on screen first.
 //
 // Full resolution is too large to keep for every page, so a picture mostly lives as an area-filtered copy of just
-// its size on the screen. A page that is decoded ahead gets the size of the pages before it. Nothing starts before
+// its size on the screen. A page that is decoded ahead gets the size that it will be shown at. Nothing starts before
 // the next frame, so dropping pictures and loading them again in one call costs nothing.
 #pragma once
 
@@ -36,6 +36,8 @@ public:
     void show(std::vector<Showing> scene, QSize screen);
     /// Called when a picture has got better pixels, so that it is painted again.
     std::function<void(const Picture&)> onPixels;
+    /// Asked at what size a picture that is not on screen yet would be shown, if that is known.
+    std::function<std::optional<QSize>(const Picture&)> sizeInWaiting;
 
     /// Blocks until all that was asked for is decoded, sharp and delivered.
     void waitUntilDecoded();
@@ -63,7 +65,6 @@ private:
     void plan();
     QSize restingSize(const QtPicture& picture, QSize shown) const;
     QSize likelySize(const QtPicture& picture) const;
-    void notePageSize(const Want& want);
     void sharpen();
     std::optional<Want> nextJob();
     void startJobs();
@@ -83,8 +84,6 @@ private:
     std::vector<Want> unsharp_;  ///< shown from a copy of another size, which will do while that size is changing
     bool atRest_ = false;
     std::deque<std::weak_ptr<QtPicture>> ahead_;
-    QSize pagePixels_;  ///< of the page that last rested on the screen,
-    QSize pageSize_;    ///< and its size there
 
     qint64 pixelsInWork_ = 0;  ///< of the sources of all jobs that are running or queued
     QTimer restTimer_;

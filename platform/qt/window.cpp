@@ -48,6 +48,9 @@ Window::Window(Platform& platform, QtPictures& pictures) : platform_(platform), 
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.callOnTimeout([this] { tick(); });
     pictures_.onPixels = [this](const Picture& picture) { repaintPicture(picture); };
+    pictures_.sizeInWaiting = [this](const Picture& picture) {
+        return sizeOnStage(picture, platform_.stage, projection());
+    };
 
     // A phone sends its apps to the background without minimising their windows.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this, away = false](auto state) mutable {
@@ -58,6 +61,7 @@ Window::Window(Platform& platform, QtPictures& pictures) : platform_(platform), 
 
 Window::~Window() {
     pictures_.onPixels = nullptr;
+    pictures_.sizeInWaiting = nullptr;
 }
 
 void Window::resizeWithinDesktop(QSize wanted) {

@@ -102,11 +102,14 @@ TEST_F(Painting, ReadingThroughDecodesEachPageOnceAndKeepsFew) {
     for (int n = 0; n < kPages; ++n) store(std::to_string(n), bytes);
     const auto thumbnail = pictures.load(store("thumbnail", bytes), Decode::WhenShown);
     const auto& decodes = pictures.decodeCounts();
+    pictures.sizeInWaiting = [&](const Picture& page) { return sizeOnStage(page, stage, {stage.viewport, kScreen}); };
 
     for (int left = 0; left < kPages; left += 2) {
         stage.root().clear();
         for (int n = std::max(0, left - 2); n < std::min(kPages, left + 4); ++n) {
-            show(folder / std::to_string(n), Rect::at({(n - left) * 480.0, 300}, {480, 621.2}));
+            const double height = 621.2 - 20 * n;  // no page's size tells the next one's
+            const auto page = show(folder / std::to_string(n), Rect::at({(n - left) * 480.0, 300}, {480, height}));
+            page->visible = n < left + 3;
         }
         if (left > 0) nextFrame();
         atRest();
@@ -161,6 +164,21 @@ TEST_F(Painting, WhatIsCoveredIsSkippedButShinesThroughAnythingTranslucent) {
 
     cover->alpha = 0.5;
     EXPECT_NEAR(atRest().pixelColor(9, 9).red(), 128, 2);
+}
+
+TEST_F(Painting, ABentPageHidesNoMoreThanItCovers) {
+    stage.root().add<Box>(kWhole, Color{0, 0, 1});
+    const auto page = show(store("page", encoded(filled({30, 40}, Qt::red))));
+    for (const Quad& corners : {Quad{.bottomRight = {-300, -320}, .topRight = {-100, 320}},
+                                Quad{{900, 0}, {900, 0}, {-900, -100}, {-900, 100}}}) {
+        page->corners = corners;
+        const QImage screen = atRest();
+        int bare = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) bare += qRed(screen.pixel(x, y)) + qBlue(screen.pixel(x, y)) < 250;
+        }
+        EXPECT_EQ(bare, 0);
+    }
 }
 
 TEST_F(Painting, TextWrapsKeepsItsBlanksAndSurvivesGarbage) {
