@@ -15,6 +15,7 @@ constexpr int kSwipeInset = 3;          // pixels from the window's edges: littl
 constexpr Millis kShelfPause = 1200ms;  // for the covers to fade in
 constexpr Millis kPanelPause = 300ms;
 constexpr Millis kBarsPause = 1s;
+constexpr Millis kLaunchPause = 300ms;  // for the last program to be gone
 
 /// Where the executable will show things, in pixels.
 struct Places {
@@ -40,7 +41,7 @@ double awaitMarks(Program& program, const std::vector<QPoint>& marks) {
 
 double launchTime(const QString& name, const QStringList& arguments, const Home& home,
                   const std::vector<QPoint>& marks) {
-    std::this_thread::sleep_for(kPanelPause);
+    std::this_thread::sleep_for(kLaunchPause);
     if (showsMark(screenRow(marks.front()))) throw std::runtime_error("The last window is still on the screen");
     Program program(name, arguments, home);
     return awaitMarks(program, marks);
@@ -50,44 +51,46 @@ double launchTime(const QString& name, const QStringList& arguments, const Home&
 class Reading {
 public:
     Reading(const Home& home, QSize pixels)
-        : pixels_(pixels), places_(survey(home, pixels)), watch_(home.bookFolder()), app("zelreader", {}, home) {
-        app.waitUntil("its window",
-                      [] { return screenRow(QRect({}, kDesktop).center()).pixelColor(0, 0) != Qt::black; });
-        app.resize(pixels);
-        awaitMarks(app, places_.covers);
+        : pixels_(pixels), places_(survey(home, pixels)), watch_(home.bookFolder()), app_("zelreader", {}, home) {
+        app_.waitUntil("its window",
+                       [] { return screenRow(QRect({}, kDesktop).center()).pixelColor(0, 0) != Qt::black; });
+        app_.resize(pixels);
+        awaitMarks(app_, places_.covers);
         std::this_thread::sleep_for(kShelfPause);
-        app.click(places_.covers.front());
+        app_.click(places_.covers.front());
         std::this_thread::sleep_for(kPanelPause);
-        app.click(places_.read);
-        awaitNextView();
+        app_.click(places_.read);
+        awaitView();
     }
 
-    /// Turns as soon as the pages to come are decoded, so that none is skipped.
+    const Program& app() const { return app_; }
+
+    /// Turns as soon as the pages in view are decoded, so that none is skipped.
     void readTo(int page) {
         const int middle = pixels_.height() / 2;
         while (lastInView_ < page) {
-            app.swipe({pixels_.width() - kSwipeInset, middle}, {kSwipeInset, middle});
+            app_.swipe({pixels_.width() - kSwipeInset, middle}, {kSwipeInset, middle});
             lastInView_ += pagesPerView();
-            awaitNextView();
+            awaitView();
         }
     }
 
 private:
     int pagesPerView() const { return pixels_.width() > pixels_.height() ? 2 : 1; }
 
-    void awaitNextView() {
-        for (int page = lastInView_ + 1; page <= lastInView_ + pagesPerView(); ++page) {
-            app.waitUntil("page " + std::to_string(page), [&] { return watch_.decoded(page); });
-        }
+    /// The reader lays out the view after this one when the turn has ended.
+    void awaitView() {
+        app_.waitUntil("page " + std::to_string(lastInView_), [this] {
+            const int firstInView = std::max(1, lastInView_ - pagesPerView() + 1);
+            return watch_.decoded(firstInView) && watch_.decoded(lastInView_) && watch_.laidOut(lastInView_ + 1);
+        });
     }
 
     QSize pixels_;
     Places places_;
     PageWatch watch_;
     int lastInView_ = 1;
-
-public:
-    Program app;
+    Program app_;
 };
 
 int repaintsOfStillPage(const Home& home, int frames) {
@@ -101,9 +104,9 @@ int repaintsOfStillPage(const Home& home, int frames) {
 double idleLoadPercent(const Home& home, Millis time) {
     Reading reading(home, kDesktop);
     std::this_thread::sleep_for(kBarsPause);
-    const double before = reading.app.processorTime();
+    const double before = reading.app().processorTime();
     const double elapsed = timed([&] { std::this_thread::sleep_for(time); });
-    return 100 * (reading.app.processorTime() - before) / elapsed;
+    return 100 * (reading.app().processorTime() - before) / elapsed;
 }
 
 }  // namespace
@@ -130,9 +133,9 @@ void memory(Run& run) {
         const Home home(run.pages, Print::Mixed, many + 10);
         Reading reading(home, screen.pixels);
         reading.readTo(few);
-        const double early = reading.app.peakMemoryMiB();
+        const double early = reading.app().peakMemoryMiB();
         reading.readTo(many);
-        const double late = reading.app.peakMemoryMiB();
+        const double late = reading.app().peakMemoryMiB();
 
         const std::string name = screen.name + ", " + std::to_string(many) + " pages read";
         run.report.atMost(name, late, "MiB", 120);

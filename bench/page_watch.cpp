@@ -18,7 +18,7 @@ PageWatch::~PageWatch() {
     ::close(events_);
 }
 
-bool PageWatch::decoded(int page) {
+int PageWatch::reads(int page) {
     alignas(inotify_event) std::array<char, 4096> buffer;
     const ssize_t length = ::read(events_, buffer.data(), buffer.size());
     for (ssize_t at = 0; at < length;) {
@@ -26,7 +26,7 @@ bool PageWatch::decoded(int page) {
         if ((event->mask & IN_CLOSE_NOWRITE) && event->len > 0) ++reads_[event->name];
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
-    return reads_[std::to_string(page) + ".png"] >= 2;
+    return reads_[std::to_string(page) + ".png"];
 }
 
 }  // namespace zel::bench

@@ -15,10 +15,13 @@ public:
     PageWatch(const PageWatch&) = delete;
     PageWatch& operator=(const PageWatch&) = delete;
 
-    /// A page's file is read once for its size and once more for its pixels.
-    bool decoded(int page);
+    // A page's file is read once for its size and once more for its pixels.
+    bool laidOut(int page) { return reads(page) >= 1; }
+    bool decoded(int page) { return reads(page) >= 2; }
 
 private:
+    int reads(int page);
+
     int events_;
     std::map<std::string, int> reads_;
 };
