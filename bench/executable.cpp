@@ -11,8 +11,8 @@ namespace zel::bench {
 namespace {
 
 constexpr int kFewPages = 20;
-constexpr int kSwipeInset = 3;          // pixels from the window's edges: little is left for the page to slide
-constexpr Millis kShelfPause = 1200ms;  // for the covers to fade in
+constexpr int kSwipeInset = 3;         // pixels from the window's edges: little is left for the page to slide
+constexpr Millis kShelfPause = 600ms;  // for the shelf to be rebuilt after a rotation
 constexpr Millis kPanelPause = 300ms;
 constexpr Millis kBarsPause = 1s;
 constexpr Millis kLaunchPause = 300ms;  // for the last program to be gone

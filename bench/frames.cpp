@@ -148,12 +148,13 @@ void motions(Run& run) {
 }
 
 void longOnlineBook(Run& run) {
-    run.report.heading("Frame cost of the online reader with 2,000 pages, against that with 20");
+    const int many = run.rounds(2000, 200);
+    run.report.heading("Frame cost of the online reader with " + std::to_string(many) + " pages, against that with 20");
     Samples shortBook;
     Samples longBook;
     for (int round = 0; round < run.rounds(2); ++round) {
         browseOnline(run, 20, shortBook);
-        browseOnline(run, 2000, longBook);
+        browseOnline(run, many, longBook);
     }
     run.report.against("median", median(longBook), "ms", 2, median(shortBook));
     run.report.against("99th percentile", percentile(longBook, kPercent), "ms", 2, percentile(shortBook, kPercent));

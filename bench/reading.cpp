@@ -36,6 +36,7 @@ void readThrough(Run& run, const Screen& screen, FlipType effect, int turns) {
 double timeToFirstPage(const Home& home, const Screen& screen) {
     Rig rig(home, screen.pixels);
     const Point read = rig.chooseBook();
+    rig.settle();
     rig.press(read);
 
     std::optional<double> painted;

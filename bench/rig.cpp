@@ -50,7 +50,6 @@ Rig::Rig(const Home& home, QSize pixels) : home_(home), device_(factsOf(pixels))
     online::addOnlineReader(app_->shell, {*this, *this, *this});
     host_.platform.reportSystemEvent({SystemEvent::Type::Start});
     await("frame " + Home::bookcode(Home::kBooks));
-    settle();
 }
 
 void Rig::frame(const std::function<void()>& input) {
@@ -162,7 +161,6 @@ void Rig::openOnline() {
     app_->shell.store.reading.openBook(Home::bookcode(1), home_.pageCount);
     host_.platform.scenes.go(kOnlineReaderScene);
     await("book1");
-    settle();
     if (!reading().optionf) tap(screen().center());
     await("thumb1");
     settle();

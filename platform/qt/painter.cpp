@@ -9,6 +9,7 @@ namespace zel::qt {
 namespace {
 
 constexpr double kFieldTextShare = 0.55;  // of a field's height
+constexpr double kLeastRadius = 1.5;      // pixels; a corner less round than this passes for a square one
 constexpr double kSoftEdge = 2;           // pixels that smoothing lets the background into a bent picture
 
 QPolygonF polygon(const Quad& quad) {
@@ -61,12 +62,11 @@ public:
         if (!shape_.quad.isRect()) return fillQuad(toQt(box.fill));
         const double stroke = box.strokeWidth * projection_.pixelsPerUnit();
         const double radius = box.cornerRadius * projection_.pixelsPerUnit();
-        const QRectF outline = radius > 0 ? exactBounds() : QRectF(crispBounds());
-        if (radius <= 0) painter_.fillRect(crispBounds(), toQt(box.fill));
-        if (radius <= 0 && stroke <= 0) return;
+        if (radius < kLeastRadius) return paintSquare(box, stroke);
 
+        const QRectF outline = exactBounds();
         painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setBrush(radius > 0 ? QBrush(toQt(box.fill)) : QBrush());
+        painter_.setBrush(toQt(box.fill));
         painter_.setPen(stroke > 0 ? pen(box.stroke, stroke) : QPen(Qt::NoPen));
         const double corner = std::min({radius, outline.width() / 2, outline.height() / 2});
         painter_.drawRoundedRect(outline, corner, corner);
@@ -123,6 +123,17 @@ private:
     QRect crispBounds() const {
         const QRect bounds = projection_.snapped(shape_.quad.bounds());
         return {bounds.topLeft(), bounds.size().expandedTo({1, 1})};
+    }
+
+    /// From whole pixels, which is crisper and several times cheaper than a smoothed path.
+    void paintSquare(const BoxLook& box, double stroke) const {
+        const QRect bounds = crispBounds();
+        painter_.fillRect(bounds, toQt(box.fill));
+        if (stroke <= 0) return;
+        const int width = std::max(1, qRound(stroke));
+        const QRect outer = bounds + QMargins(1, 1, 1, 1) * (width / 2);
+        const QRect inner = outer - QMargins(width, width, width, width);
+        for (const QRect& side : QRegion(outer) - inner) painter_.fillRect(side, toQt(box.stroke));
     }
 
     void fillQuad(const QColor& color) const {

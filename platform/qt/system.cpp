@@ -12,10 +12,11 @@
 #include <objc/message.h>
 #include <objc/runtime.h>
 #elif defined(Q_OS_LINUX)
+#include <dlfcn.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingReply>
-#include <QLibrary>
 #endif
 
 namespace zel::qt {
@@ -125,8 +126,9 @@ std::function<void()> holdScreenOn() {
 
 void readFontSettings() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    // Qt makes the same call at its first text, and then finds the work done.
-    if (const auto init = reinterpret_cast<int (*)()>(QLibrary::resolve("fontconfig", 1, "FcInit"))) init();
+    // Qt makes the same call at its first text, and then finds the work done. Not through QLibrary: Qt takes the
+    // first thread that uses it for the main one.
+    if (const auto init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit"))) init();
 #endif
 }
 
