@@ -92,10 +92,20 @@ std::size_t CoverGrid::lastPage() const {
     return books_.empty() ? 0 : (books_.size() - 1) / places_.size();
 }
 
+void CoverGrid::expect(const std::vector<ShelfBook>& books) {
+    expected_->visible = false;
+    expected_->clear();
+    std::size_t index = page_ * places_.size();
+    for (const Rect& place : places_) {
+        if (index < books.size()) addCover(*expected_, books[index++], place, Decode::Ahead);
+    }
+}
+
 void CoverGrid::setBooks(std::vector<ShelfBook> books) {
     books_ = std::move(books);
     page_ = std::min(page_, lastPage());
     change_page();
+    expected_->clear();
 }
 
 void CoverGrid::change_page() {
@@ -122,14 +132,20 @@ void CoverGrid::addBook(std::size_t index, const Rect& place) {
         return false;  // the scroll view tells a tap from a drag
     });
 
-    auto picture = shell_.platform.pictures.load(folderOf(shell_, book.bookcode).thumbnail(1), Decode::WhenShown);
-    if (!picture) return;
-    const auto cover = content.add<Image>(std::move(picture));
-    cover->moveTo(place.center());
-    cover->resize(place.grown(-kCoverMargin).size());
+    const auto cover = addCover(content, book, place, Decode::WhenShown);
+    if (!cover) return;
     cover->alpha = 0;
     transition(pageScope_, cover, &Node::alpha, book.onLoan() ? 1 : kReturnedAlpha, kCoverFade);
     addCaption(book, place);
+}
+
+std::shared_ptr<Node> CoverGrid::addCover(Group& group, const ShelfBook& book, const Rect& place, Decode decode) const {
+    auto picture = shell_.platform.pictures.load(folderOf(shell_, book.bookcode).thumbnail(1), decode);
+    if (!picture) return nullptr;
+    auto cover = group.add<Image>(std::move(picture));
+    cover->moveTo(place.center());
+    cover->resize(place.grown(-kCoverMargin).size());
+    return cover;
 }
 
 void CoverGrid::addCaption(const ShelfBook& book, const Rect& place) {

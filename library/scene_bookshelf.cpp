@@ -30,6 +30,7 @@ void Bookshelf::show(Phase phase) {
     returns_.answered.listen(whileShown_, [this](ReturnOutcome outcome) { onReturnAnswer(outcome); });
     records_.load();
     records_.dropBooksWithoutCover();
+    grid_.expect(records_.booksProfile());
     check_.start();
 }
 

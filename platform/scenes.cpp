@@ -33,7 +33,8 @@ std::shared_ptr<Scene> SceneManager::find(const std::string& name) const {
 
 void SceneManager::go(const std::string& name, Millis crossFade) {
     if (!factories_.contains(name)) return log_("There is no scene named " + name);
-    requests_.push_back({name, crossFade});
+    // The very first scene has nothing to fade from.
+    requests_.push_back({name, current_.empty() ? 0ms : crossFade});
     if (!working_) work();
 }
 
