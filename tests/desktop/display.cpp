@@ -26,6 +26,8 @@ Display::Display(QSize size) : server_("Xvfb", serverArguments(size, folder_.pat
     environment_.insert("DISPLAY", ':' + server_.readLine());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Or D-Bus forks to launch a bus, and under AddressSanitizer that child can hang for ever, holding our pipes.
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     environment_.remove("QT_SCALE_FACTOR");
     environment_.remove("QT_SCREEN_SCALE_FACTORS");
 }
