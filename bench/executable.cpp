@@ -15,6 +15,7 @@ constexpr int kSwipeInset = 3;         // pixels from the window's edges: little
 constexpr Millis kShelfPause = 600ms;  // for the shelf to be rebuilt after a rotation
 constexpr Millis kPanelPause = 300ms;
 constexpr Millis kBarsPause = 1s;
+constexpr Millis kLoanCheckPause = 2s;  // for the shelf to have asked after each of its loans
 constexpr Millis kLaunchPause = 300ms;  // for the last program to be gone
 
 /// Where the executable will show things, in pixels.
@@ -101,12 +102,31 @@ int repaintsOfStillPage(const Home& home, int frames) {
     return rig.window().counts().frames - before;
 }
 
-double idleLoadPercent(const Home& home, Millis time) {
+struct Idling {
+    double wakeUpsPerSecond = 0;
+    double loadPercent = 0;  ///< of one core
+};
+
+Idling idling(const Program& program, Millis time) {
+    const double busyBefore = program.processorTime();
+    const long long wakeUpsBefore = program.mainThreadWakeUps();
+    const double elapsed = timed([&] { std::this_thread::sleep_for(time); });
+    return {.wakeUpsPerSecond = 1000 * static_cast<double>(program.mainThreadWakeUps() - wakeUpsBefore) / elapsed,
+            .loadPercent = 100 * (program.processorTime() - busyBefore) / elapsed};
+}
+
+Idling stillPageIdling(const Home& home, Millis time) {
     Reading reading(home, kDesktop);
     std::this_thread::sleep_for(kBarsPause);
-    const double before = reading.app().processorTime();
-    const double elapsed = timed([&] { std::this_thread::sleep_for(time); });
-    return 100 * (reading.app().processorTime() - before) / elapsed;
+    return idling(reading.app(), time);
+}
+
+Idling stillShelfIdling(const Home& home, Millis time) {
+    const Places places = survey(home, kDesktop);
+    Program program("zelreader", {}, home);
+    awaitMarks(program, places.covers);
+    std::this_thread::sleep_for(kLoanCheckPause);
+    return idling(program, time);
 }
 
 }  // namespace
@@ -144,11 +164,15 @@ void memory(Run& run) {
 }
 
 void stillPage(Run& run) {
-    run.report.heading("A still page");
+    run.report.heading("A still page and a still shelf");
     const int seconds = run.rounds(5);
-    run.report.atMost("repaints", repaintsOfStillPage(Home(run.pages, Print::Text, 10), 60 * seconds), "", 0);
-    run.report.atMost("the executable's share of a core",
-                      idleLoadPercent(Home(run.pages, Print::Text, 10), std::chrono::seconds(seconds)), "%", 1);
+    const Home home(run.pages, Print::Text, 10);
+    run.report.atMost("a still page: repaints", repaintsOfStillPage(home, 60 * seconds), "", 0);
+    const Idling page = stillPageIdling(home, std::chrono::seconds(seconds));
+    run.report.atMost("a still page: wake-ups a second of the main thread", page.wakeUpsPerSecond, "", 10);
+    run.report.atMost("a still page: the executable's share of a core", page.loadPercent, "%", 0.2);
+    const Idling shelf = stillShelfIdling(home, std::chrono::seconds(seconds));
+    run.report.atMost("a still shelf: wake-ups a second of the main thread", shelf.wakeUpsPerSecond, "", 10);
 }
 
 }  // namespace zel::bench

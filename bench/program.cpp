@@ -62,6 +62,16 @@ double Program::processorTime() const {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+long long Program::mainThreadWakeUps() const {
+    const std::string pid = std::to_string(process_.processId());
+    std::ifstream status("/proc/" + pid + "/task/" + pid + "/status");
+    long long switches = 0;
+    for (std::string word; status >> word;) {
+        if (word == "voluntary_ctxt_switches:" && status >> switches) return switches;
+    }
+    throw std::runtime_error("The system does not tell a thread's context switches");
+}
+
 void Program::waitUntil(const std::string& what, const std::function<bool()>& done) {
     const Stopwatch waited;
     while (!done()) {

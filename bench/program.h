@@ -21,6 +21,8 @@ public:
     double timeSinceStart() const { return started_.ms(); }
     double peakMemoryMiB() const;
     double processorTime() const;
+    /// How often the main thread has given up the processor to wait: each time, something woke it again.
+    long long mainThreadWakeUps() const;
 
     /// Throws if the program ends first, or if `done` does not come true in good time.
     void waitUntil(const std::string& what, const std::function<bool()>& done);

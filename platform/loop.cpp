@@ -22,6 +22,7 @@ void Task::onCancel(std::function<void()> action) const {
 
 void Loop::frame(Millis now) {
     now_ = std::max(now_, now);
+    inFrame_ = true;
 
     while (!timers_.empty() && timers_.begin()->first <= now_) {
         const Entry timer = std::move(timers_.extract(timers_.begin()).mapped());
@@ -34,15 +35,28 @@ void Loop::frame(Millis now) {
         if (listener.task.pending()) dispatch(listener.action);
     }
     std::erase_if(frameListeners_, [](const auto& listener) { return !listener->task.pending(); });
+    inFrame_ = false;
 }
 
 void Loop::dispatch(const std::function<void()>& handler) {
+    const bool event = fromOutside();
     ++depth_;
     handler();
     while (depth_ == 1 && !deferred_.empty()) {
         for (const auto& action : std::exchange(deferred_, {})) action();
     }
     --depth_;
+    if (event) wakeHost();
+}
+
+bool Loop::fromOutside() {
+    if (depth_ > 0 || inFrame_) return false;
+    if (host_.clock) now_ = std::max(now_, host_.clock());
+    return true;
+}
+
+void Loop::wakeHost() const {
+    if (host_.wake) host_.wake();
 }
 
 void Loop::afterDispatch(std::function<void()> action) {
@@ -54,6 +68,19 @@ std::size_t Loop::pendingCount() const {
     for (const auto& [due, timer] : timers_) count += timer.task.pending() ? 1 : 0;
     for (const auto& listener : frameListeners_) count += listener->task.pending() ? 1 : 0;
     return count;
+}
+
+bool Loop::needsFrames() const {
+    return std::ranges::any_of(frameListeners_, [](const auto& listener) {
+        return listener->task.pending() && (!listener->wanted || listener->wanted());
+    });
+}
+
+std::optional<Millis> Loop::nextTimer() const {
+    for (const auto& [due, timer] : timers_) {
+        if (timer.task.pending()) return due;
+    }
+    return std::nullopt;
 }
 
 void Scope::cancel() {
@@ -91,14 +118,19 @@ Task Scope::repeat(Millis interval, int times, std::function<void(const TimerTic
         }
     };
 
+    const bool fromOutside = loop_.fromOutside();
     Task task = open();
     Timer{loop_, std::max(interval, 1ms), times, {0, task}, std::move(action)}.schedule();
+    if (fromOutside) loop_.wakeHost();
     return task;
 }
 
-Task Scope::eachFrame(std::function<void()> action) {
+Task Scope::eachFrame(std::function<void()> action, std::function<bool()> wanted) {
+    const bool fromOutside = loop_.fromOutside();
     Task task = open();
-    loop_.frameListeners_.push_back(std::make_shared<Loop::Entry>(Loop::Entry{task, std::move(action)}));
+    loop_.frameListeners_.push_back(
+        std::make_shared<Loop::Entry>(Loop::Entry{task, std::move(action), std::move(wanted)}));
+    if (fromOutside) loop_.wakeHost();
     return task;
 }
 

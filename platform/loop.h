@@ -2,12 +2,18 @@
 //
 // Nothing here reads a real clock: the window or a test calls Loop::frame with the time. Every callback is
 // registered through a Scope and dies with it, so a handler may capture `this` of whatever owns its scope.
+//
+// A host may let the loop sleep: it gives frames only while needsFrames() holds, one frame after each event that it
+// dispatches (and after a timer or frame listener is added from outside), and otherwise wakes for nextTimer(). Such a
+// host also lends the loop its clock, so that an event that arrives after a long sleep is not stamped with the time of
+// the last frame.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,18 +55,40 @@ public:
     /// Timers and frame listeners that are still pending, for those who hunt leaks.
     std::size_t pendingCount() const;
 
+    /// Whether a frame listener wants the next frame.
+    bool needsFrames() const;
+    /// When the earliest pending timer is due.
+    std::optional<Millis> nextTimer() const;
+
+    /// What a host that lets the loop sleep lends it.
+    struct Host {
+        /// The time of the frame that an event arriving now belongs to.
+        std::function<Millis()> clock;
+        /// Asks for a frame soon: an event was dispatched.
+        std::function<void()> wake;
+    };
+    void setHost(Host host) { host_ = std::move(host); }
+
 private:
     friend class Scope;
     struct Entry {
         Task task;
         std::function<void()> action;
+        /// Whether the listener needs frames now; none means always.
+        std::function<bool()> wanted;
     };
+
+    /// Whether the caller runs outside every handler and frame, where only the host calls. Then the clock is set.
+    bool fromOutside();
+    void wakeHost() const;
 
     Millis now_{0};
     std::multimap<Millis, Entry> timers_;
     std::vector<std::shared_ptr<Entry>> frameListeners_;
     std::vector<std::function<void()>> deferred_;
     int depth_ = 0;
+    bool inFrame_ = false;
+    Host host_;
 };
 
 struct TimerTick {
@@ -87,7 +115,8 @@ public:
     /// Timers fire on the first frame at or after their time, and never in the frame that set them.
     Task after(Millis delay, std::function<void()> action);
     Task repeat(Millis interval, int times, std::function<void(const TimerTick&)> action);
-    Task eachFrame(std::function<void()> action);
+    /// A frame listener. While `wanted` says no, it asks for no frames, though it still runs in those that come.
+    Task eachFrame(std::function<void()> action, std::function<bool()> wanted = nullptr);
 
     /// Wraps `action` for somebody else to call once. It finishes `task`, and does nothing if that was cancelled.
     template <class Action>
@@ -113,13 +142,14 @@ private:
 /// A named per-frame listener. Starting it twice runs it once.
 class FrameListener {
 public:
-    FrameListener(Scope& scope, std::function<void()> step) : scope_(scope), step_(std::move(step)) {}
+    FrameListener(Scope& scope, std::function<void()> step, std::function<bool()> wanted = nullptr)
+        : scope_(scope), step_(std::move(step)), wanted_(std::move(wanted)) {}
     ~FrameListener() { stop(); }
     FrameListener(const FrameListener&) = delete;
     FrameListener& operator=(const FrameListener&) = delete;
 
     void start() {
-        if (!running()) task_ = scope_.eachFrame(step_);
+        if (!running()) task_ = scope_.eachFrame(step_, wanted_);
     }
     void stop() { task_.cancel(); }
     bool running() const { return task_.pending(); }
@@ -127,6 +157,7 @@ public:
 private:
     Scope& scope_;
     std::function<void()> step_;
+    std::function<bool()> wanted_;
     Task task_;
 };
 

@@ -67,6 +67,14 @@ void Node::actOn(bool (Touch::*phase)() const, Scope& scope, std::function<void(
     });
 }
 
+bool Node::drawn() const {
+    const Node* node = this;
+    for (; node->visible && node->alpha > 0; node = node->parent_) {
+        if (!node->parent_) return node->asGroup() && node->asGroup()->isStage();
+    }
+    return false;
+}
+
 bool Node::touch(const Touch& event) {
     const TouchListener listener = listening_.pending() ? listener_ : nullptr;  // it may replace itself
     return (listener && listener(event)) || blocksTouches_;

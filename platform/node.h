@@ -65,6 +65,9 @@ public:
     Rect bounds() const;
 
     Group* parent() const { return parent_; }
+    /// Whether the node is shown: it and every group above it are visible and not transparent, up to a stage's
+    /// root. It may still lie off the screen.
+    bool drawn() const;
     void toFront();
     void toBack();
     void remove();
@@ -126,6 +129,8 @@ public:
 
     /// Whether children are shown and touched only within the group's own bounds.
     virtual bool clips() const { return false; }
+    /// Whether this is the root of a stage.
+    virtual bool isStage() const { return false; }
     const Group* asGroup() const override { return this; }
     Rect ownBounds() const override { return Rect::at({}, size()); }
 

@@ -74,6 +74,7 @@ public:
 };
 
 /// A frame-by-frame animation, one picture for each display frame. Frames count from 1; it starts stopped at 1.
+/// While it is not drawn it asks for no frames, so a hidden one that plays keeps no screen awake.
 class Animation : public Image {
 public:
     Animation(Loop& loop, std::vector<std::shared_ptr<const Picture>> frames);
@@ -90,7 +91,7 @@ private:
     std::vector<std::shared_ptr<const Picture>> frames_;
     int frame_ = 1;
     Scope scope_;
-    FrameListener player_{scope_, [this] { show(frame_ + 1); }};
+    FrameListener player_{scope_, [this] { show(frame_ + 1); }, [this] { return drawn(); }};
 };
 
 /// The device's own text field for numbers. It is painted above everything while it is visible.

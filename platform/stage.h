@@ -30,7 +30,11 @@ public:
     bool holds(const Node& node) const;
 
 private:
-    std::shared_ptr<Group> root_ = std::make_shared<Group>();
+    struct Root : Group {
+        bool isStage() const override { return true; }
+    };
+
+    std::shared_ptr<Group> root_ = std::make_shared<Root>();
 };
 
 }  // namespace zel

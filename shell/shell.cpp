@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <limits>
 #include <sstream>
 
 #include "shell/scene_names.h"
@@ -7,7 +8,8 @@
 namespace zel {
 namespace {
 
-constexpr int kFramesPerNetworkCheck = 9;
+constexpr Millis kNetworkCheckInterval = 150ms;  // nine frames
+constexpr int kForever = std::numeric_limits<int>::max();
 
 std::string describe(const Platform& platform) {
     const Size pixels = platform.device.facts().pixels;
@@ -50,7 +52,11 @@ void Shell::start(CheckoutHooks& checkout) {
     platform.systemEvents.listen(scope_, [this](const SystemEvent& event) { onSystemEvent(event); });
     platform.orientationChanges.listen(scope_, [this](Orientation now) { onOrientationChange(now); });
     platform.onKey(scope_, [this](const KeyEvent& event) { return onKeyEvent(event); });
-    scope_.eachFrame([this] { onCheckNetwork(); });
+    // The first check comes with the first frame; a timer, unlike a frame listener, lets a still screen sleep.
+    scope_.after(0ms, [this] {
+        checkNetwork();
+        scope_.repeat(kNetworkCheckInterval, kForever, [this](const TimerTick&) { checkNetwork(); });
+    });
 }
 
 void Shell::sceneVHCtrl(const std::string& name) {
@@ -109,11 +115,6 @@ bool Shell::onKeyEvent(const KeyEvent& event) {
         exitDialog_.showExitDialog();
     }
     return true;
-}
-
-void Shell::onCheckNetwork() {
-    if (checkNum_ == 0) checkNetwork();
-    checkNum_ = (checkNum_ + 1) % kFramesPerNetworkCheck;
 }
 
 void Shell::networkListener(Connectivity status) {

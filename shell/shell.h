@@ -40,7 +40,6 @@ private:
     void onOrientationChange(Orientation orientation);
     void switchLayout(bool landscape);
     bool onKeyEvent(const KeyEvent& event);
-    void onCheckNetwork();
     void checkNetwork() { networkListener(platform.device.connectivity()); }
     void networkListener(Connectivity status);
 
@@ -49,7 +48,6 @@ private:
 
     CheckoutHooks* checkout_ = nullptr;
     ExitDialog exitDialog_{platform, store.reading};
-    int checkNum_ = 0;
     Scope scope_{platform.loop};
 };
 

@@ -4,6 +4,7 @@
 // touches, so that they never look like taps.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "platform/touch_router.h"
@@ -17,6 +18,8 @@ public:
     /// Positive notches spread the fingers. They keep within `screen`.
     void turn(Point pointer, double notches, const Rect& screen);
     void step(Millis now);
+    /// Whether turns are still being played, a step in each frame.
+    bool running() const { return gesture_.has_value() || std::abs(notches_) >= 1; }
     /// Forgets what is left to play, for when the touches were canceled.
     void cancel();
 

@@ -11,6 +11,17 @@ namespace zel::qt {
 namespace {
 
 using Frames = std::chrono::duration<qint64, std::ratio<1, 60>>;
+using std::chrono::nanoseconds;
+
+/// The first sixtieth of a second at or after `time`.
+nanoseconds frameAtOrAfter(nanoseconds time) {
+    return std::chrono::ceil<nanoseconds>(std::chrono::ceil<Frames>(time));
+}
+
+/// The first sixtieth of a second at least a millisecond after `time`.
+nanoseconds frameAfter(nanoseconds time) {
+    return std::chrono::ceil<nanoseconds>(std::chrono::floor<Frames>(time + 1ms) + Frames(1));
+}
 
 constexpr int kMouseFinger = 0;
 constexpr int kFirstTouchFinger = 1;
@@ -47,7 +58,10 @@ Window::Window(Platform& platform, QtPictures& pictures) : platform_(platform), 
     ticker_.setSingleShot(true);
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.callOnTimeout([this] { tick(); });
-    pictures_.onPixels = [this](const Picture& picture) { repaintPicture(picture); };
+    pictures_.onPixels = [this](const Picture& picture) {
+        repaintPicture(picture);
+        wake();
+    };
     pictures_.sizeInWaiting = [this](const Picture& picture) {
         return sizeOnStage(picture, platform_.stage, projection());
     };
@@ -71,6 +85,10 @@ void Window::resizeWithinDesktop(QSize wanted) {
 
 void Window::start() {
     clock_.start();
+    // Frames, and the events between them, are stamped with the sixtieth of a second that they fall in. So the
+    // timers and transitions that an event starts keep step with the frames as if the window had ticked all along,
+    // and a timer of nine frames' time fires on every ninth frame.
+    platform_.loop.setHost({.clock = [this] { return frameTime(); }, .wake = [this] { wake(); }});
     tick();
 }
 
@@ -78,18 +96,43 @@ Millis Window::now() const {
     return clock_.isValid() ? Millis(clock_.elapsed()) : platform_.loop.now();
 }
 
-/// Each tick is aimed at the next sixtieth of a second, which no interval of whole milliseconds would keep to.
+nanoseconds Window::elapsed() const {
+    return nanoseconds(clock_.nsecsElapsed());
+}
+
+Millis Window::frameTime() const {
+    return std::chrono::floor<Millis>(std::chrono::floor<Frames>(elapsed()));
+}
+
+/// Each tick is aimed at a sixtieth of a second, which no interval of whole milliseconds would keep to.
 void Window::tick() {
-    const std::chrono::nanoseconds elapsed(clock_.nsecsElapsed());
-    const auto next = std::chrono::floor<Frames>(elapsed + 1ms) + Frames(1);
-    ticker_.start(std::chrono::round<Millis>(next - elapsed));
-    frame(now());
+    const nanoseconds next = frameAfter(elapsed());
+    frame(std::max(frameTime(), std::chrono::floor<Millis>(aim_)));  // the ticker may fire a little early
+    scheduleAfterFrame(next);
 }
 
 void Window::frame(Millis now) {
     pinch_.step(now);
     platform_.loop.frame(now);
     refresh();
+}
+
+void Window::wake() {
+    if (clock_.isValid()) aimAt(frameAfter(elapsed()));
+}
+
+void Window::scheduleAfterFrame(nanoseconds nextFrame) {
+    ticker_.stop();  // what woke it during the frame has had the frame
+    const Loop& loop = platform_.loop;
+    if (loop.needsFrames() || pinch_.running()) return aimAt(nextFrame);
+    // A timer fires on the first frame at or after its time, as it would with the window ticking.
+    if (const auto due = loop.nextTimer()) aimAt(std::max(frameAtOrAfter(*due), nextFrame));
+}
+
+void Window::aimAt(nanoseconds time) {
+    if (ticker_.isActive() && aim_ <= time) return;
+    aim_ = time;
+    ticker_.start(std::max(std::chrono::ceil<Millis>(time - elapsed()), 0ms));
 }
 
 Projection Window::projection() const {
@@ -252,6 +295,7 @@ void Window::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / kNotch;
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
         pinch_.turn(at, notches, platform_.viewport().screen());
+        wake();
     } else {
         platform_.touches.wheel(at, notches * kNotchScroll);
     }

@@ -1,4 +1,5 @@
 // The window: it ticks the app's clock, paints what changed and turns the user's input into touches and events.
+// It ticks sixty times a second only while something moves; a still screen sleeps until an event or a timer.
 // A window wider than high is a device held in landscape; any other resizing only scales the picture.
 #pragma once
 
@@ -27,7 +28,7 @@ public:
 
     /// Gives the window `wanted`, or as much of it as the desktop has room for.
     void resizeWithinDesktop(QSize wanted);
-    /// Starts the clock, which then ticks sixty times a second.
+    /// Starts the clock, which then ticks sixty times a second while the app has frames to show.
     void start();
     /// One frame at the time `now`.
     void frame(Millis now);
@@ -54,8 +55,16 @@ private:
     Point toContent(QPointF position) const;
     QRect toWidget(const QRect& pixels) const;
     Millis now() const;
+    std::chrono::nanoseconds elapsed() const;
+    /// The time of the sixtieth of a second that is running.
+    Millis frameTime() const;
 
     void tick();
+    /// A frame at the next sixtieth of a second, for an event that may have changed what is shown.
+    void wake();
+    /// What comes after a frame: the next one, the next timer, or sleep.
+    void scheduleAfterFrame(std::chrono::nanoseconds nextFrame);
+    void aimAt(std::chrono::nanoseconds time);
     void refresh();
     void present();
     void repaintPicture(const Picture& picture);
@@ -72,6 +81,7 @@ private:
     PaintCounts counts_;
     QElapsedTimer clock_;
     QTimer ticker_;
+    std::chrono::nanoseconds aim_{};  ///< of the ticker, while it runs
     WheelPinch pinch_{platform_.touches};
     QLineEdit field_{this};
     std::shared_ptr<std::string> fieldText_;

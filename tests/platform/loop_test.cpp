@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/shapes.h"
+#include "platform/stage.h"
 
 namespace zel {
 namespace {
@@ -76,6 +77,84 @@ TEST_F(Scheduling, ATransitionEndsOnItsGoalOrWithItsNode) {
     frames(3);
     EXPECT_EQ(box->x, 90);
     EXPECT_EQ(loop.pendingCount(), 0U);
+}
+
+struct Frame : Picture {
+    const std::filesystem::path& path() const override { return file; }
+    Size size() const override { return {10, 10}; }
+    std::filesystem::path file;
+};
+
+TEST_F(Scheduling, FramesAreNeededExactlyWhileSomethingMovesOnThem) {
+    EXPECT_FALSE(loop.needsFrames());
+
+    {
+        FrameListener listener(scope, [] {});
+        listener.start();
+        EXPECT_TRUE(loop.needsFrames());
+        listener.stop();
+        EXPECT_FALSE(loop.needsFrames());
+    }
+
+    transition(scope, std::make_shared<Box>(Size{1, 1}), &Node::x, 10, 30ms);
+    EXPECT_TRUE(loop.needsFrames());
+    frames(3);
+    EXPECT_FALSE(loop.needsFrames());
+
+    // An animation plays on frames only while it can be seen.
+    Stage stage;
+    auto layer = stage.root().add<Group>();
+    const std::vector<std::shared_ptr<const Picture>> pictures(3, std::make_shared<Frame>());
+    auto animation = std::make_shared<Animation>(loop, pictures);
+    animation->play();
+    EXPECT_FALSE(loop.needsFrames()) << "in no tree";
+    layer->insert(animation);
+    EXPECT_TRUE(loop.needsFrames());
+    for (const auto& hide : std::vector<std::function<void(bool)>>{
+             [&](bool hidden) { animation->visible = !hidden; }, [&](bool hidden) { layer->visible = !hidden; },
+             [&](bool hidden) { layer->alpha = hidden ? 0 : 1; }}) {
+        hide(true);
+        EXPECT_FALSE(loop.needsFrames());
+        hide(false);
+        EXPECT_TRUE(loop.needsFrames());
+    }
+    frames(2);
+    EXPECT_EQ(animation->currentFrame(), 3) << "one picture a frame";
+    animation->stopAtFrame(1);
+    EXPECT_FALSE(loop.needsFrames());
+}
+
+TEST_F(Scheduling, ATimerNeedsNoFramesAndFiresOnTime) {
+    scope.after(250ms, [&] { seen.push_back(static_cast<int>(loop.now().count())); });
+    scope.after(100ms, [&] { seen.push_back(static_cast<int>(loop.now().count())); }).cancel();
+    EXPECT_FALSE(loop.needsFrames());
+    ASSERT_EQ(loop.nextTimer(), 250ms);
+
+    loop.frame(249ms);
+    EXPECT_TRUE(seen.empty());
+    loop.frame(*loop.nextTimer());
+    EXPECT_THAT(seen, ElementsAre(250));
+    EXPECT_EQ(loop.nextTimer(), std::nullopt);
+}
+
+TEST_F(Scheduling, AnEventIsStampedWithTheHostsClockAndWakesItOnce) {
+    Millis hostTime = 40ms;
+    int wakes = 0;
+    loop.setHost({.clock = [&] { return hostTime; }, .wake = [&] { ++wakes; }});
+
+    hostTime = 5s;
+    loop.dispatch([&] {
+        loop.dispatch([] {});  // within the event: no second wake
+        scope.after(200ms, [&] { seen.push_back(1); });
+    });
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(loop.now(), 5s);
+    EXPECT_EQ(loop.nextTimer(), 5200ms) << "counted from the event, not from the last frame";
+
+    // What a frame dispatches is no event of its own.
+    loop.frame(5200ms);
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_EQ(wakes, 1);
 }
 
 }  // namespace

@@ -147,6 +147,36 @@ TEST_F(InAWindow, ItPaintsWhenPixelsArriveAndThenRests) {
     EXPECT_EQ(window.counts().blankPictures, 1);
 }
 
+TEST_F(InAWindow, OnItsOwnItTicksWhileSomethingMovesAndSleepsOtherwise) {
+    int ticks = 0;
+    scope.eachFrame([&] { ++ticks; }, [] { return false; });  // counts the frames that come, and asks for none
+    const auto ticksWithin = [&](int ms) {
+        ticks = 0;
+        QTest::qWait(ms);
+        return ticks;
+    };
+    window.start();
+    ticksWithin(50);
+    EXPECT_LE(ticksWithin(300), 2) << "a still screen";
+
+    FrameListener moving(scope, [] {});
+    moving.start();
+    EXPECT_GE(ticksWithin(300), 6);
+    moving.stop();
+    ticksWithin(50);
+    EXPECT_LE(ticksWithin(300), 2);
+
+    bool fired = false;
+    scope.after(100ms, [&] { fired = true; });
+    runUntil([&] { return fired; });
+    EXPECT_LE(ticks, 2) << "a timer wakes the window for itself alone";
+
+    touches.clear();
+    QWheelEvent wheel({200, 300}, {}, {}, {0, 120}, {}, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    runUntil([&] { return std::ranges::count_if(touches, &Touch::lifted) == 2; });
+}
+
 TEST_F(InAWindow, AnAlertAnswersWithItsButtonsIndex) {
     int pressed = -1;
     device.showAlert({"Title", "Message", {"No", "Yes"}}, [&](int button) { pressed = button; });
