@@ -35,14 +35,15 @@ void DownloadChain::onFetched(bool isError) {
         running_ = false;
         return job_.ended(false);
     }
-    if (posNum_ < maxPage_) folder_.write(job_.counter, posNum_ + 1);
-    job_.fetched(posNum_);
+    if (posNum_ < maxPage_ && !goingBack_) folder_.write(job_.counter, posNum_ + 1);
+    job_.fetched(posNum_, !goingBack_);
     advance(job_.pauseAfterFetch);
 }
 
 void DownloadChain::advance(Millis pause) {
     if (++posNum_ > maxPage_) {
         // A file from before the record's number may be missing all the same.
+        goingBack_ = true;
         for (posNum_ = 1; posNum_ <= maxPage_ && job_.stored(posNum_);) ++posNum_;
     }
     if (posNum_ <= maxPage_) {

@@ -18,7 +18,8 @@ public:
         std::function<bool(int n)> stored;
         std::function<bool()> mayFetch;
         std::function<void(int n, Http::Downloaded done)> fetch;
-        std::function<void(int n)> fetched;
+        /// `onward` is false while the chain goes back for a file missing below its record, which it leaves as it is.
+        std::function<void(int n, bool onward)> fetched;
         std::function<void(bool complete)> ended;
     };
 
@@ -41,6 +42,9 @@ private:
     int maxPage_;
     Job job_;
     int posNum_;  ///< the next page or thumbnail
+    /// It has passed the last number and went back for what is missing before its record; from then on, also
+    /// after a failure and a new start, the record stays as it is until the chain is complete.
+    bool goingBack_ = false;
     bool recordedComplete_;
     bool running_ = false;
 };

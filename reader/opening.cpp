@@ -65,8 +65,8 @@ DownloadChain::Job Opening::pageJob() {
             .mayFetch = [this] { return platform_.scenes.current() == kReaderScene; },
             .fetch = [this](int n, auto done) { fetch(&Lending::fetchPage, n, folder.page(n), std::move(done)); },
             .fetched =
-                [this](int n) {
-                    recordPercent(n + 1);
+                [this](int n, bool onward) {
+                    if (onward) recordPercent(n + 1);
                     pageStored.send(n);
                 },
             .ended =
@@ -85,7 +85,7 @@ DownloadChain::Job Opening::thumbnailJob() {
         .stored = [this](int n) { return folder.hasThumbnail(n); },
         .mayFetch = [this] { return platform_.scenes.current() == kReaderScene; },
         .fetch = [this](int n, auto done) { fetch(&Lending::fetchThumbnail, n, folder.thumbnail(n), std::move(done)); },
-        .fetched = [](int) {},
+        .fetched = [](int, bool) {},
         .ended = [this](bool complete) { download_.checkThumbOver = complete; }};
 }
 

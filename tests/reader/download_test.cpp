@@ -1,3 +1,6 @@
+#include <array>
+
+#include "shell/text.h"
 #include "tests/reader/fixture.h"
 
 namespace zel::test {
@@ -53,6 +56,67 @@ TEST_F(Downloading, ABookWithoutAUsableRecordStartsAtPageOneAndRecordsItsEnd) {
         EXPECT_EQ(read("B1/check.txt"), "4");
         EXPECT_EQ(read("B1/checkThumb.txt"), "4");
         EXPECT_EQ(read("B1/precent.txt"), "100");
+    }
+}
+
+TEST_F(Downloading, GoingBackForAFileBelowTheRecordNeverLowersTheProgress) {
+    using Progress = std::array<int, 4>;
+    const std::array<const char*, 4> names{"the percentage shown", "check.txt", "checkThumb.txt", "precent.txt"};
+    const auto number = [this](const char* file) { return toWholeNumber(read(file).value_or("")).value_or(-1); };
+
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "with a failure on the way back" : "straight through");
+        Files().remove(documents());
+        device.connection.isMobile = false;
+        device.alerts.clear();
+        borrow({.pages = 20, .stored = 15});
+        for (const char* file : {"B1/3.png", "B1thumb/3.png"}) files.remove(documents() / file);
+        network.intercept = [failing = interrupted](Exchange& exchange) mutable {
+            if (exchange.has("/page/3/")) exchange.fails = std::exchange(failing, false);
+        };
+        enterReader();
+
+        std::vector<Progress> seen;
+        const auto look = [&] {
+            int shown = seen.empty() ? -1 : seen.back()[0];  // while the percentage is hidden, the last one shown
+            for (const std::string& text : texts()) {
+                if (text.ends_with('%')) shown = toWholeNumber(text.substr(0, text.size() - 1)).value_or(-1);
+            }
+            seen.push_back({shown, number("B1/check.txt"), number("B1/checkThumb.txt"), number("B1/precent.txt")});
+        };
+        const auto watchUntil = [&](const std::function<bool()>& done) {
+            return advanceUntil([&] {
+                look();
+                return done();
+            });
+        };
+        if (interrupted) {
+            ASSERT_TRUE(watchUntil([&] { return !device.alerts.empty(); }));
+            settle();
+            tap("b_reload.png");
+        }
+        ASSERT_TRUE(watchUntil([&] { return read("B1/3.png") && read("B1thumb/3.png"); }));
+        advance(200ms);
+        look();
+        Pages pages{16, 17, 18, 19, 20, 3};
+        if (interrupted) pages.push_back(3);
+        EXPECT_EQ(fetched("page"), pages);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto lower =
+                std::ranges::adjacent_find(seen, std::greater{}, [i](const Progress& p) { return p[i]; });
+            if (lower != seen.end()) ADD_FAILURE() << names[i] << " went from " << (*lower)[i] << " to " << lower[1][i];
+        }
+        EXPECT_EQ(seen.back(), (Progress{100, 20, 20, 100}));
+
+        // Killed before the chains have come to their end, the book is found complete on mobile data.
+        device.connection.isMobile = true;
+        load();
+        start();
+        network.requests.clear();
+        enterReader();
+        settle();
+        EXPECT_FALSE(shows("Btn_confirm"));
+        EXPECT_THAT(network.requests, IsEmpty());
     }
 }
 
