@@ -66,7 +66,12 @@ void CodeFlow::takeBook(const Metadata& book) {
             case Registration::Granted: return downloadBook(book);
             case Registration::Unsettled: return stall();
             case Registration::Refused:
-                if (!earlier.restore()) shell_.platform.log("writeRecord file error");
+                if (!earlier.known()) {
+                    // Nothing says that the book had no record before, so this one stays for the next loan check.
+                    shell_.platform.log("A refused loan keeps its record, as the profile could not be read before");
+                } else if (!earlier.restore()) {
+                    shell_.platform.log("writeRecord file error");
+                }
                 checkout_.rejectCode();
                 return giveUp();
         }

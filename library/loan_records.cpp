@@ -48,10 +48,12 @@ BookFolder folderOf(const Shell& shell, const std::string& bookcode) {
 SavedRecord::SavedRecord(const BookProfile& profile, std::string bookcode)
     : profile_(profile), bookcode_(std::move(bookcode)) {
     auto books = profile_.getBooksJSON();
+    known_ = books.has_value();
     if (const Json* record = recordOf(books, bookcode_)) record_ = std::make_shared<const Json>(*record);
 }
 
 bool SavedRecord::restore() const {
+    if (!known_) return false;
     if (!record_) {
         profile_.DeleteBook(bookcode_);
         return true;

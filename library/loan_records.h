@@ -16,17 +16,21 @@ namespace zel {
 
 BookFolder folderOf(const Shell& shell, const std::string& bookcode);
 
-/// A book's loan record as it stood before a new loan, or the fact that it had none.
+/// A book's loan record as it stood before a new loan, or the fact that it had none, or that the profile could not
+/// be read then: a failed read says nothing of what the profile held.
 class SavedRecord {
 public:
     SavedRecord(const BookProfile& profile, std::string bookcode);
 
-    /// False if the profile could not be changed back.
+    /// The profile was read, so restore() knows what to bring back.
+    bool known() const { return known_; }
+    /// False if the profile could not be changed back. Changes nothing unless known().
     bool restore() const;
 
 private:
     const BookProfile& profile_;
     std::string bookcode_;
+    bool known_ = false;
     std::shared_ptr<const Json> record_;
 };
 

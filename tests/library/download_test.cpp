@@ -172,6 +172,27 @@ TEST_F(Download, ARefusedRegistrationUndoesTheLoanButKeepsAnEarlierRecord) {
     EXPECT_THAT(device.alerts, ElementsAre(kCodeAlert, kCodeAlert));
 }
 
+TEST_F(Download, ARefusedRegistrationDeletesNoRecordThatItCouldNotRead) {
+    shelve(1);
+    launch();
+    bool metadataSent = false;
+    network.intercept = [&](Exchange& exchange) {
+        metadataSent |= exchange.has("metadata");
+        if (exchange.has("RegisterDevice")) exchange.answer("fail");
+    };
+    // The first read of the profile once the metadata is on its way, before the new loan is written.
+    files.fails = [&](const std::string& operation, const Path& path) {
+        return operation == "read" && path.filename() == "bookprofile.txt" && std::exchange(metadataSent, false);
+    };
+    enter(codeOf(1));
+    advance(4s);
+    ASSERT_THAT(device.alerts, ElementsAre(kCodeAlert));
+    EXPECT_THAT(loans(), ElementsAre("B1"));
+    EXPECT_EQ(record("B1")["bookmark"], ",2");
+    EXPECT_THAT(shelf(), ElementsAre("B1"));
+    EXPECT_THAT(log, Contains(HasSubstr("keeps its record")));
+}
+
 TEST_F(Download, TheProgressFilesNameWhatFailed) {
     struct Case {
         const char* failing;
