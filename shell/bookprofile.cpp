@@ -114,23 +114,37 @@ bool BookProfile::moveProfileAside() const {
     }
 }
 
+std::optional<Json> BookProfile::booksToChange() const {
+    auto text = files_.read(profileFile());
+    if (!text) text = files_.read(profileFile());  // one failed read may be a passing fault
+    if (!text) {
+        log_("Reason open bookprofile.txt failed: " + Files::reason());
+        if (files_.exists(profileFile())) return std::nullopt;
+        return Json::array();
+    }
+    auto books = decodeJSON(*text);
+    if (books && books->is_array()) return books;
+    log_("bookprofile.txt is damaged");
+    if (!moveProfileAside()) return std::nullopt;
+    return Json::array();
+}
+
 void BookProfile::writeRecord(const Json& info, const std::string& loanEnd) const {
     const std::string bookcode = textField(info, "bookcode");
     if (!isPlainName(bookcode)) return log_("writeRecord: the book code is no plain name");
 
-    auto stored = getBooksJSON();
-    if (!stored) stored = getBooksJSON();  // one failed read says nothing against the file with every other loan
-    const bool mayWrite = stored || moveProfileAside();
-    Json books = stored ? std::move(*stored) : Json::array();
-    if (books.empty()) books.push_back(placeholderRecord());
-
-    const auto record = std::find_if(books.begin(), books.end(), hasCode(bookcode));
-    if (record == books.end()) {
-        books.push_back(newRecord(info, loanEnd));
-    } else {
-        renew(*record, info, loanEnd);
+    auto stored = booksToChange();
+    if (stored) {
+        Json& books = *stored;
+        if (books.empty()) books.push_back(placeholderRecord());
+        const auto record = std::find_if(books.begin(), books.end(), hasCode(bookcode));
+        if (record == books.end()) {
+            books.push_back(newRecord(info, loanEnd));
+        } else {
+            renew(*record, info, loanEnd);
+        }
     }
-    if (!mayWrite || !writeBooksJSON(books)) log_("writeRecord file error");
+    if (!stored || !writeBooksJSON(*stored)) log_("writeRecord file error");
     writeChapterFile(info);
 }
 

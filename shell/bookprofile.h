@@ -58,7 +58,8 @@ public:
     bool writeBooksJSON(const Json& books) const;
 
     /// Adds or renews the loan of the book that the metadata `info` describes, and writes its chapter file.
-    /// A profile that cannot be read is moved aside, never overwritten.
+    /// A profile whose text is no JSON array is moved aside, never overwritten. One that is there but cannot be read
+    /// stays as it is, and the loan goes unrecorded.
     void writeRecord(const Json& info, const std::string& loanEnd) const;
     void DeleteBook(const std::string& bookcode) const;
 
@@ -83,6 +84,9 @@ private:
     std::optional<Path> chapterFile(const std::string& bookcode) const;
 
     std::optional<Json> findRecord(const std::string& bookcode) const;
+    /// The array that a new loan goes into: empty where there is none, or where the text is no array, which is then
+    /// moved aside. Nothing while a profile that is there cannot be read, for that says nothing of what it holds.
+    std::optional<Json> booksToChange() const;
     bool moveProfileAside() const;
     void writeChapterFile(const Json& info) const;
     std::optional<std::string> readSystemParameterFile() const;

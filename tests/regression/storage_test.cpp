@@ -17,12 +17,30 @@ protected:
     }
 };
 
-TEST_F(Storage, AFailedReadDoesNotCostTheOtherLoans) {
-    borrow({});
-    files.fails = [first = true](const std::string&, const Path&) mutable { return std::exchange(first, false); };
-    shell().gProfile.writeRecord({{"bookcode", "B2"}, {"pages", 3}}, "4000000000000");
-    EXPECT_TRUE(shell().gProfile.checkBookExpired("B1"));
-    EXPECT_TRUE(shell().gProfile.checkBookExpired("B2"));
+TEST_F(Storage, FailedReadsDoNotCostTheOtherLoans) {
+    for (const int failedReads : {1, 2, 10}) {
+        SCOPED_TRACE(failedReads);
+        Files().remove(documents());
+        borrow({});
+        const auto before = read("bookprofile.txt");
+        log.clear();
+        files.fails = [left = failedReads](const std::string& operation, const Path&) mutable {
+            return operation == "read" && left-- > 0;
+        };
+        shell().gProfile.writeRecord({{"bookcode", "B2"}, {"pages", 3}}, "4000000000000");
+        files.fails = nullptr;
+
+        EXPECT_TRUE(shell().gProfile.checkBookExpired("B1"));
+        EXPECT_FALSE(read("bookprofile-damaged-1.txt"));
+        if (failedReads == 1) {
+            EXPECT_TRUE(shell().gProfile.checkBookExpired("B2"));
+        } else {
+            EXPECT_EQ(read("bookprofile.txt"), before) << "a read that fails says nothing of what the file holds";
+            EXPECT_THAT(log, testing::Contains("writeRecord file error"));
+        }
+        launch();
+        EXPECT_TRUE(shows("frame B1"));
+    }
 }
 
 TEST_F(Storage, ANewBookmarkKeepsThoseThatCouldNotBeReadAtTheOpening) {
