@@ -1,4 +1,5 @@
-// Fails the first file operation of an errand, then the second, and so on to the last.
+// Fails the first file operation of an errand, then the second, and so on to the last: once, and then for good, as
+// a file that stays out of reach until the app is started again.
 #include <set>
 
 #include "shell/text.h"
@@ -122,15 +123,31 @@ void requireOldOrNew(const Borrower& host, const Course& course) {
     for (const Path& file : course.lasting) require(files.contains(file), file.string() + " is gone");
 }
 
-void failOperation(const Errand& errand, const Course& course, int failing) {
+/// A loan that was recorded before the errand, and that the errand does not take away, stands on the shelf.
+void requireShelved(const Borrower& host, const Errand& errand) {
+    for (const sim::Loan& loan : {bystander(), subject()}) {
+        if (loan.book.bookcode == subject().book.bookcode && !errand.keepsTheBook) continue;
+        require(host.shows("frame " + loan.book.bookcode), loan.book.bookcode + " is gone from the shelf");
+    }
+}
+
+enum class Failure {
+    Once,
+    Lasting,  ///< the same operation on the same file fails again each time until the errand ends
+};
+
+void failOperation(const Errand& errand, const Course& course, int failing, Failure failure) {
     Borrower host;
     prepare(host, errand);
     std::string failed;
     int count = 0;
     host.files.fails = [&](const std::string& operation, const Path& path) {
-        if (count++ != failing) return false;
-        failed = operation + ' ' + path.lexically_relative(host.documents()).string();
-        return true;
+        const std::string what = operation + ' ' + path.lexically_relative(host.documents()).string();
+        if (count++ == failing) {
+            failed = what;
+            return true;
+        }
+        return failure == Failure::Lasting && what == failed;
     };
     try {
         errand.run(host);
@@ -139,12 +156,13 @@ void failOperation(const Errand& errand, const Course& course, int failing) {
         requireOldOrNew(host, course);
 
         host.launch();
+        requireShelved(host, errand);
         host.requireKept(bystander().book);
         if (errand.keepsTheBook) host.requireKept(subject().book);
         if (errand.name == "borrow") host.keep(newcomer()), host.requireKept(newcomer().book);
     } catch (const std::exception& fault) {
-        require(false,
-                errand.name + ", failing operation " + std::to_string(failing) + " (" + failed + "): " + fault.what());
+        require(false, errand.name + ", failing operation " + std::to_string(failing) +
+                           (failure == Failure::Lasting ? " for good" : "") + " (" + failed + "): " + fault.what());
     }
 }
 
@@ -154,8 +172,10 @@ void failFileOperations(int part, int parts, Tally& tally) {
     for (const Errand& errand : errands()) {
         const Course course = rehearse(errand);
         for (int failing = part; failing < course.operations; failing += parts) {
-            failOperation(errand, course, failing);
+            failOperation(errand, course, failing, Failure::Once);
             ++tally["file operations failed: " + errand.name];
+            failOperation(errand, course, failing, Failure::Lasting);
+            ++tally["file operations failed for good: " + errand.name];
         }
     }
 }
