@@ -93,16 +93,15 @@ void Reader::thumbnailCame(int n) {
     });
 }
 
-bool Reader::arrived(Arrival arrival) {
+bool Reader::arrived(Arrival) {
     const paging::View view = pager_.view();
     strip_.follow(view);
     row_.frame(std::nullopt);
     scope_.after(kFrameDelay, [this] { refreshPageIndicators(); });
 
-    // A turn that ends under the finger looks for its right-hand page only.
+    // However the turn ended, every page of the view that is not stored is fetched.
     const paging::Stored stored = [this](int n) { return store_.hasPage(n); };
-    const auto missing = arrival == Arrival::UnderFinger ? paging::missingPages({view.last, view.last}, stored)
-                                                         : paging::missingAfterTurn(view, screen_.landscape(), stored);
+    const auto missing = paging::missingAfterTurn(view, screen_.landscape(), stored);
     if (missing) downloads_.loadpage(*missing, [this] { pager_.rearrangPageFn(); });
     return missing.has_value();
 }

@@ -81,6 +81,24 @@ TEST_F(Downloads, AFingerThatLiftsDuringADownloadIsNotCountedAfterwards) {
     EXPECT_FALSE(reading().scalef);
 }
 
+TEST_F(Downloads, ATurnEndedUnderTheFingerFetchesEveryMissingPageOfTheView) {
+    struct Case {
+        std::vector<int> missing;
+        std::vector<std::string> fetched;
+    };
+    for (const auto& [missing, fetched] : std::vector<Case>{
+             {{6}, {pagePath(6), pagePath(7)}}, {{7}, {pagePath(7)}}, {{6, 7}, {pagePath(6), pagePath(7)}}}) {
+        std::filesystem::remove_all(temporary() / book.bookcode);
+        openWithout(missing, {.at = 4, .orientation = kLandscape, .effect = FlipType::Curl});
+        down({1200, 480});
+        glide({1200, 480}, {800, 480}, 20);  // far enough to finish the turn under the finger
+        up({800, 480});
+        advance(3s);
+        EXPECT_EQ(network.requests, fetched) << testing::PrintToString(missing);
+        EXPECT_TRUE(shows("book6") && shows("book7")) << testing::PrintToString(missing);
+    }
+}
+
 TEST_F(Downloads, AZoomedSlideLooksForBothPagesAndMovesTheFrame) {
     openWithout({7}, {.at = 4, .orientation = kLandscape});
     pinch(screen().center(), 200, 300);
