@@ -26,7 +26,9 @@ Point zoomInGoal(const Viewport& screen, const paging::Spread& spread, Point tap
     const bool lone = spread.view().lone();
     if (lone && !spread.covers(tap)) return rest;
 
-    if (!screen.landscape()) return rest - (tap - Point{rest.x, screen.halfH}) * (maxrate - spread.rate());
+    // Grown by the zoom factor, the tapped spot moves away from the page's left edge by the factor less one times its
+    // distance from it, which the goal takes back. Up and down that distance is taken from the screen's middle.
+    if (!screen.landscape()) return rest - (tap - Point{rest.x, screen.halfH}) * (maxrate - 1);
 
     const Point center{screen.halfW, paging::pageCenterY(screen)};
     const Point offset = tap - center;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/online_reader/fixture.h"
 
 namespace zel::test {
@@ -51,6 +53,39 @@ TEST_F(Zooming, TheTappedSpotStaysPutOnAScreenWithMargins) {
     doubleTap(at);
     settle();
     EXPECT_NEAR(page(3).yMin + share * page(3).height(), at.y, 100);
+}
+
+TEST_F(Zooming, APortraitDoubleTapKeepsTheTappedSpotUnderTheFingerAtAnyFitScale) {
+    struct Case {
+        const char* name;
+        DeviceFacts facts;
+        Size sheet;
+        Point at;
+    };
+    const std::vector<Case> cases{
+        {"a page of a phone, at 0.75", kPhone, {1275, 1650}, {900, 1000}},
+        {"a page smaller than the screen, at 3.2", kDesktop, {240, 400}, {800, 300}},
+    };
+    for (const auto& [name, facts, sheet, at] : cases) {
+        SCOPED_TRACE(name);
+        device.deviceFacts = facts;
+        book.pageImage = [png = sim::plainSheet(static_cast<int>(sheet.width), static_cast<int>(sheet.height))](int) {
+            return png;
+        };
+        std::filesystem::remove_all(temporary() / book.bookcode);
+        open({.pages = 5, .at = 3});
+        const Rect fit = page(3);
+        const Point share{(at.x - fit.xMin) / fit.width(), (at.y - fit.yMin) / fit.height()};
+        doubleTap(at);
+        settle();
+        const Rect zoomed = page(3);
+        EXPECT_NEAR(zoomed.width(), maxrate * fit.width(), 0.01);
+        EXPECT_NEAR(zoomed.xMin + share.x * zoomed.width(), at.x, 0.01);
+        // Up and down the zoom is reckoned from the screen's middle, which a status bar sets apart from the page's.
+        if (screen().statusbarHeight == 0) {
+            EXPECT_NEAR(zoomed.yMin + share.y * zoomed.height(), at.y, 0.01);
+        }
+    }
 }
 
 TEST_F(Zooming, WhileZoomedOnlyTheMiddleTapActsAndTheEffectIsLocked) {
