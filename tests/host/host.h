@@ -15,6 +15,9 @@
 
 namespace zel::test {
 
+inline constexpr Orientation kPortrait = Orientation::Portrait;
+inline constexpr Orientation kLandscape = Orientation::LandscapeLeft;
+
 class Host {
     TempFolder folder_;
 

@@ -20,7 +20,6 @@ using testing::IsEmpty;
 
 inline constexpr const char* kNetworkAlert = "Network Error !!";
 inline constexpr const char* kCodeAlert = "Checkout code Error !!";
-inline constexpr Orientation kLandscape = Orientation::LandscapeLeft;
 
 /// Book "B<n>" is lent under the code "90010<n>".
 std::string codeOf(int n);

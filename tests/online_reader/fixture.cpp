@@ -2,7 +2,7 @@
 
 namespace zel::test {
 
-void OnlineReader::enter(const Opening& opening) {
+void OnlinePatron::enter(const Opening& opening) {
     book.pages = opening.pages;
     service.lend({.book = book});
     load(opening.orientation);
@@ -13,22 +13,22 @@ void OnlineReader::enter(const Opening& opening) {
     outside->open(book);
 }
 
-void OnlineReader::open(const Opening& opening) {
+void OnlinePatron::open(const Opening& opening) {
     enter(opening);
     advance(4s);
 }
 
-void OnlineReader::closeBook() {
+void OnlinePatron::closeBook() {
     if (!barsShown()) openBars();
     tap(kBackButton);
     tap("Yes");
 }
 
-void OnlineReader::savePage(const std::string& text) const {
+void OnlinePatron::savePage(const std::string& text) const {
     ASSERT_TRUE(Files().makeFolder(lastPageFile().parent_path()) && files.write(lastPageFile(), text));
 }
 
-std::vector<int> OnlineReader::framed() const {
+std::vector<int> OnlinePatron::framed() const {
     std::vector<int> pages;
     const auto frame = shape("frame");
     for (int n = 1; frame && n <= book.pages; ++n) {

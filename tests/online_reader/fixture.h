@@ -12,8 +12,6 @@ namespace zel::test {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-inline constexpr Orientation kPortrait = Orientation::Portrait;
-inline constexpr Orientation kLandscape = Orientation::LandscapeLeft;
 inline constexpr const char* kBackButton = "b_backstore.png";
 inline constexpr const char* kContentsButton = "b_toc.png";
 inline constexpr const char* kSlideButton = "b_switchpage02.png";
@@ -26,8 +24,8 @@ struct Opening {
     FlipType effect = FlipType::Slide;
 };
 
-class OnlineReader : public testing::Test, public Host {
-protected:
+class OnlinePatron : public Host {
+public:
     sim::Book book;
     std::optional<sim::StandInApp> outside;
 
@@ -56,6 +54,8 @@ protected:
     /// The pages whose thumbnails lie in the red frame.
     std::vector<int> framed() const;
 };
+
+class OnlineReader : public testing::Test, public OnlinePatron {};
 
 inline std::string pagePath(int n) {
     return "/content/B1/" + std::to_string(n) + "/150/content.png";

@@ -12,8 +12,6 @@ using Pages = std::vector<int>;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-inline constexpr Orientation kPortrait = Orientation::Portrait;
-inline constexpr Orientation kLandscape = Orientation::LandscapeLeft;
 inline constexpr const char* kNetworkAlert = "Network Error !!";
 inline constexpr const char* kLastPageQuestion = "Do you like to start reading from last viewed page ?";
 
