@@ -29,6 +29,10 @@ public:
           downloads_(shell.platform, scope_, shell.gSystem, sceneView, store_, reading_.maxPage) {
         backgroundRect_->name = "bg";
         shell.platform.orientationChanges.listen(scope_, [this](Orientation) { orientationFn(); });
+        // A phone may end a suspended app without a word.
+        shell.platform.systemEvents.listen(scope_, [this](const SystemEvent& event) {
+            if (event.type == SystemEvent::Type::Suspend) saveLastPage();
+        });
 
         // After a rebuild the position is at hand, and does not hang on its file having been written.
         const bool rebuilt = shell.platform.scenes.previous() == kOnlineTransitScene;
@@ -43,14 +47,19 @@ public:
         }
     }
 
-    /// Saves the position in the terms of the screen as it is now, and cancels every download.
+    /// Saves the position, and cancels every download.
     void stop() {
         scope_.cancel();
+        saveLastPage();
+    }
+
+private:
+    /// In the terms of the screen as it is now.
+    void saveLastPage() const {
         const bool landscape = shell_.platform.viewport().landscape();
         store_.saveLastPage(landscape ? std::min(reading_.pleft, reading_.maxPage) : reading_.p1);
     }
 
-private:
     void start() { reader_.emplace(shell_, scope_, sceneView_, *backgroundRect_, store_, downloads_); }
 
     void orientationFn() {

@@ -50,8 +50,12 @@ private:
 
 BookReader::BookReader(Shell& shell, const Lending& lending)
     : shell_(shell), lending_(lending), scope_(shell.platform.loop) {
+    // A phone may end a suspended app without a word, so the place is kept before it goes to the background too.
     shell.platform.systemEvents.listen(scope_, [this](const SystemEvent& event) {
-        if (event.type == SystemEvent::Type::Exit) keepPlace();
+        const bool reading = shell_.platform.scenes.current() == kReaderScene;
+        if (event.type == SystemEvent::Type::Exit || (event.type == SystemEvent::Type::Suspend && reading)) {
+            keepPlace();
+        }
     });
     SceneManager& scenes = shell.platform.scenes;
     scenes.add(kReaderScene, [this] { return std::make_unique<ReaderScene>(*this); });

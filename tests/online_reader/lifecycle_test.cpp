@@ -64,6 +64,21 @@ TEST_F(Lifecycle, ClosingSavesThePageInTheLayoutsTerms) {
     }
 }
 
+TEST_F(Lifecycle, GoingToTheBackgroundSavesThePageForASystemThatEndsTheAppThere) {
+    for (const auto& [orientation, saved, pages] :
+         {std::tuple{kPortrait, "5", std::vector{5}}, {kLandscape, "7", std::vector{6, 7}}}) {
+        open({.at = 3, .orientation = orientation});
+        tapAndSettle(leftZone());
+        tapAndSettle(leftZone());
+        platform().reportSystemEvent({SystemEvent::Type::Suspend});
+        EXPECT_EQ(savedPage(), saved);
+        EXPECT_EQ(scene(), kOnlineReaderScene);
+
+        open({.orientation = orientation});  // the system ended the app in the background
+        EXPECT_EQ(pagesOnScreen(), pages);
+    }
+}
+
 TEST_F(Lifecycle, RotationKeepsThePageEvenIfItCannotBeSaved) {
     open({.at = 10});
     rotateAndSettle(kLandscape);

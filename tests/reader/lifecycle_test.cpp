@@ -87,6 +87,34 @@ TEST_F(Reading, QuittingKeepsThePlaceUnlessTheBookWasOnlyJustOpened) {
     EXPECT_EQ(read("B1/lastpage.txt"), "1");
 }
 
+TEST_F(Reading, ThePlaceIsKeptWhenTheAppGoesToTheBackgroundForASystemThatEndsItThere) {
+    openBook({});
+    for (int turns = 0; turns < 4; ++turns) forward();
+    ASSERT_TRUE(restsOn({5}));
+    platform().reportSystemEvent({SystemEvent::Type::Suspend});
+    settle();
+    EXPECT_EQ(read("B1/lastpage.txt"), "5");
+    EXPECT_TRUE(scene() == kReaderScene && restsOn({5}) && !shows("Yes")) << "nothing else changes";
+
+    load();  // the system ends the app in the background
+    start();
+    enterReader();
+    settle();
+    ASSERT_TRUE(shows(kLastPageQuestion));
+    tap("Yes");
+    settle();
+    EXPECT_TRUE(restsOn({5}));
+
+    // At the cover, as on leaving the book without a word, the page saved before is worth more.
+    borrow({});
+    write("B1/lastpage.txt", "9");
+    enterReader();
+    settle();
+    tap("No");
+    platform().reportSystemEvent({SystemEvent::Type::Suspend});
+    EXPECT_EQ(read("B1/lastpage.txt"), "9");
+}
+
 TEST_F(Reading, OpeningWithAURLClosesTheBookAlsoInTransit) {
     for (const bool inTransit : {false, true}) {
         openBook({.at = inTransit ? 7 : 5});
