@@ -68,10 +68,16 @@ void OptionBars::slide(bool shown, Millis time) {
 
 void OptionBars::onTopBarRelease(std::function<void()> boxUpFn) {
     boxUp_->onTouch(scope_, [this, boxUpFn = std::move(boxUpFn)](const Touch& event) {
-        // A tall bar reaches into the page area, where its tap would open the bars again.
-        const bool beganHere = boxUp_->bounds().contains(event.start);
-        if (event.lifted()) boxUpFn();
-        return beganHere;
+        if (!boxUp_->bounds().contains(event.start)) return false;
+        // A tall bar reaches into the page area. A drag that begins there is the pages', as it would be a little
+        // lower, so the screen-wide listeners hear of it. The background does not: it would take a tap there for
+        // one on the page, and open the bars again.
+        const bool overPages = flipArea().contains(event.start);
+        if (overPages) platform_.touches.screenWide.send(event);
+        if (event.began()) pageDrags_.erase(event.id);
+        if (event.moved() && overPages) pageDrags_.insert(event.id);
+        if (event.lifted() && !pageDrags_.erase(event.id)) boxUpFn();
+        return true;
     });
 }
 

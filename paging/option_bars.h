@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     Task topSlide_;
     Task bottomSlide_;
     Task resetFlipArea_;
+    std::set<int> pageDrags_;  ///< fingers that began on the top bar over the page area, and have moved
 };
 
 }  // namespace zel::paging

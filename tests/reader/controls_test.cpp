@@ -47,6 +47,24 @@ TEST_F(Controls, TheTopBarIsSizedForTheDeviceAndClosesWhenTouched) {
     }
 }
 
+TEST_F(Controls, ADragFromTheLowerPartOfATallTopBarTurnsThePage) {
+    device.deviceFacts = kPhone;
+    openBook({});
+    const double overPages = find("b_backbookshelf.png").yMax - 10;  // and below the 88 units that are only the bar's
+    ASSERT_GT(overPages, screen().belowStatusBar() + 88);
+    drag({640, overPages}, {280, overPages});
+    settle();
+    EXPECT_TRUE(restsOn({2}));
+    EXPECT_TRUE(shows("b_toc.png")) << "as a drag a little lower, it leaves the bars";
+
+    drag({280, overPages}, {640, overPages + 200});
+    settle();
+    EXPECT_TRUE(restsOn({1}));
+    tap(Point{430, overPages});
+    settle();
+    EXPECT_FALSE(shows("b_toc.png")) << "a tap there only closes the bars";
+}
+
 TEST_F(Controls, TheFlipEffectIsStored) {
     openBook({});
     tap("b_switchpage02.png");
