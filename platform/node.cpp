@@ -68,9 +68,10 @@ void Node::actOn(bool (Touch::*phase)() const, Scope& scope, std::function<void(
 }
 
 bool Node::drawn() const {
-    const Node* node = this;
-    for (; node->visible && node->alpha > 0; node = node->parent_) {
-        if (!node->parent_) return node->asGroup() && node->asGroup()->isStage();
+    for (const Node* node = this; node->visible && node->alpha > 0; node = node->parent_) {
+        if (node->parent_) continue;
+        const auto screen = node->asGroup() ? node->asGroup()->stageScreen() : std::nullopt;
+        return screen && !bounds().intersected(*screen).empty();
     }
     return false;
 }

@@ -66,7 +66,7 @@ public:
 
     Group* parent() const { return parent_; }
     /// Whether the node is shown: it and every group above it are visible and not transparent, up to a stage's
-    /// root. It may still lie off the screen.
+    /// root, and it lies at least in part on that stage's screen.
     bool drawn() const;
     void toFront();
     void toBack();
@@ -129,8 +129,8 @@ public:
 
     /// Whether children are shown and touched only within the group's own bounds.
     virtual bool clips() const { return false; }
-    /// Whether this is the root of a stage.
-    virtual bool isStage() const { return false; }
+    /// The screen, if this is the root of a stage.
+    virtual std::optional<Rect> stageScreen() const { return std::nullopt; }
     const Group* asGroup() const override { return this; }
     Rect ownBounds() const override { return Rect::at({}, size()); }
 

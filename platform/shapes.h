@@ -74,7 +74,8 @@ public:
 };
 
 /// A frame-by-frame animation, one picture for each display frame. Frames count from 1; it starts stopped at 1.
-/// While it is not drawn it asks for no frames, so a hidden one that plays keeps no screen awake.
+/// While it is not drawn it asks for no frames, so a hidden one that plays, or one off the screen, keeps no screen
+/// awake.
 class Animation : public Image {
 public:
     Animation(Loop& loop, std::vector<std::shared_ptr<const Picture>> frames);

@@ -31,10 +31,12 @@ public:
 
 private:
     struct Root : Group {
-        bool isStage() const override { return true; }
+        explicit Root(const Viewport& viewport) : viewport(viewport) {}
+        std::optional<Rect> stageScreen() const override { return viewport.screen(); }
+        const Viewport& viewport;
     };
 
-    std::shared_ptr<Group> root_ = std::make_shared<Root>();
+    std::shared_ptr<Group> root_ = std::make_shared<Root>(viewport);
 };
 
 }  // namespace zel

@@ -10,18 +10,10 @@
 namespace zel::qt {
 namespace {
 
-using Frames = std::chrono::duration<qint64, std::ratio<1, 60>>;
+using Frames = Window::Frames;
+using std::chrono::ceil;
+using std::chrono::floor;
 using std::chrono::nanoseconds;
-
-/// The first sixtieth of a second at or after `time`.
-nanoseconds frameAtOrAfter(nanoseconds time) {
-    return std::chrono::ceil<nanoseconds>(std::chrono::ceil<Frames>(time));
-}
-
-/// The first sixtieth of a second at least a millisecond after `time`.
-nanoseconds frameAfter(nanoseconds time) {
-    return std::chrono::ceil<nanoseconds>(std::chrono::floor<Frames>(time + 1ms) + Frames(1));
-}
 
 constexpr int kMouseFinger = 0;
 constexpr int kFirstTouchFinger = 1;
@@ -101,14 +93,15 @@ nanoseconds Window::elapsed() const {
 }
 
 Millis Window::frameTime() const {
-    return std::chrono::floor<Millis>(std::chrono::floor<Frames>(elapsed()));
+    return floor<Millis>(floor<Frames>(elapsed()));
 }
 
 /// Each tick is aimed at a sixtieth of a second, which no interval of whole milliseconds would keep to.
 void Window::tick() {
-    const nanoseconds next = frameAfter(elapsed());
-    frame(std::max(frameTime(), std::chrono::floor<Millis>(aim_)));  // the ticker may fire a little early
-    scheduleAfterFrame(next);
+    const nanoseconds now = elapsed();
+    lastFrame_ = std::max(floor<Frames>(now), aim_);  // the ticker may fire a little early
+    frame(floor<Millis>(lastFrame_));
+    scheduleAfterFrame(std::max(lastFrame_ + Frames(1), floor<Frames>(now + 1ms) + Frames(1)));
 }
 
 void Window::frame(Millis now) {
@@ -118,21 +111,21 @@ void Window::frame(Millis now) {
 }
 
 void Window::wake() {
-    if (clock_.isValid()) aimAt(frameAfter(elapsed()));
+    if (clock_.isValid()) aimAt(std::max(ceil<Frames>(elapsed()), lastFrame_ + Frames(1)));
 }
 
-void Window::scheduleAfterFrame(nanoseconds nextFrame) {
+void Window::scheduleAfterFrame(Frames next) {
     ticker_.stop();  // what woke it during the frame has had the frame
     const Loop& loop = platform_.loop;
-    if (loop.needsFrames() || pinch_.running()) return aimAt(nextFrame);
+    if (loop.needsFrames() || pinch_.running()) return aimAt(next);
     // A timer fires on the first frame at or after its time, as it would with the window ticking.
-    if (const auto due = loop.nextTimer()) aimAt(std::max(frameAtOrAfter(*due), nextFrame));
+    if (const auto due = loop.nextTimer()) aimAt(std::max(ceil<Frames>(*due), next));
 }
 
-void Window::aimAt(nanoseconds time) {
-    if (ticker_.isActive() && aim_ <= time) return;
-    aim_ = time;
-    ticker_.start(std::max(std::chrono::ceil<Millis>(time - elapsed()), 0ms));
+void Window::aimAt(Frames frame) {
+    if (ticker_.isActive() && aim_ <= frame) return;
+    aim_ = frame;
+    ticker_.start(std::max(ceil<Millis>(frame - elapsed()), 0ms));
 }
 
 Projection Window::projection() const {
@@ -229,6 +222,7 @@ bool Window::event(QEvent* event) {
         case QEvent::WindowBlocked:  // an alert takes the rest of the touch
             platform_.touches.cancelAll();
             return QWidget::event(event);
+        case QEvent::WindowUnblocked: wake(); return QWidget::event(event);
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (!key(*static_cast<QKeyEvent*>(event))) return QWidget::event(event);

@@ -23,6 +23,9 @@ struct PaintCounts {
 
 class Window : public QWidget {
 public:
+    /// Sixtieths of a second since the clock started.
+    using Frames = std::chrono::duration<qint64, std::ratio<1, 60>>;
+
     Window(Platform& platform, QtPictures& pictures);
     ~Window() override;
 
@@ -63,8 +66,8 @@ private:
     /// A frame at the next sixtieth of a second, for an event that may have changed what is shown.
     void wake();
     /// What comes after a frame: the next one, the next timer, or sleep.
-    void scheduleAfterFrame(std::chrono::nanoseconds nextFrame);
-    void aimAt(std::chrono::nanoseconds time);
+    void scheduleAfterFrame(Frames next);
+    void aimAt(Frames frame);
     void refresh();
     void present();
     void repaintPicture(const Picture& picture);
@@ -81,7 +84,8 @@ private:
     PaintCounts counts_;
     QElapsedTimer clock_;
     QTimer ticker_;
-    std::chrono::nanoseconds aim_{};  ///< of the ticker, while it runs
+    Frames aim_{};  ///< of the ticker, while it runs
+    Frames lastFrame_{-1};
     WheelPinch pinch_{platform_.touches};
     QLineEdit field_{this};
     std::shared_ptr<std::string> fieldText_;

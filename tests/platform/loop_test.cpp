@@ -101,18 +101,20 @@ TEST_F(Scheduling, FramesAreNeededExactlyWhileSomethingMovesOnThem) {
     frames(3);
     EXPECT_FALSE(loop.needsFrames());
 
-    // An animation plays on frames only while it can be seen.
+    // An animation plays on frames only while it can be seen: shown, and on the screen.
     Stage stage;
     auto layer = stage.root().add<Group>();
     const std::vector<std::shared_ptr<const Picture>> pictures(3, std::make_shared<Frame>());
     auto animation = std::make_shared<Animation>(loop, pictures);
+    animation->moveTo(stage.viewport.screen().center());
     animation->play();
     EXPECT_FALSE(loop.needsFrames()) << "in no tree";
     layer->insert(animation);
     EXPECT_TRUE(loop.needsFrames());
     for (const auto& hide : std::vector<std::function<void(bool)>>{
              [&](bool hidden) { animation->visible = !hidden; }, [&](bool hidden) { layer->visible = !hidden; },
-             [&](bool hidden) { layer->alpha = hidden ? 0 : 1; }}) {
+             [&](bool hidden) { layer->alpha = hidden ? 0 : 1; },
+             [&](bool hidden) { layer->y = hidden ? -stage.viewport.screen().height() : 0; }}) {
         hide(true);
         EXPECT_FALSE(loop.needsFrames());
         hide(false);
