@@ -66,6 +66,7 @@ Window::Window(Platform& platform, QtPictures& pictures) : platform_(platform), 
 }
 
 Window::~Window() {
+    platform_.loop.setHost({});  // the loop may outlive the window, and must not wake it then
     pictures_.onPixels = nullptr;
     pictures_.sizeInWaiting = nullptr;
 }
